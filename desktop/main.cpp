@@ -1,0 +1,7 @@
+#include "base/Log.h"
+
+int main()
+{
+    engine::log::info("tovili", "no game yet");
+    return 0;
+}
