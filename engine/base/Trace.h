@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+namespace engine::trace {
+
+/// Receives every traced event: its kind ("scene", "host", "audio", "setting", "flush", "log", ...)
+/// and its fields as a JSON object. The headless driver and the test harness install one.
+using Observer = std::function<void(const std::string& kind, const nlohmann::json& fields)>;
+
+/// Emits to the observer; cheap when none is installed.
+void emit(const std::string& kind, const nlohmann::json& fields);
+bool hasObserver();
+/// An empty function removes the observer.
+void setObserver(Observer observer);
+
+} // namespace engine::trace
