@@ -1,0 +1,60 @@
+#include "actions/ActionInterval.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+bool ActionInterval::initWithDuration(float seconds)
+{
+    m_duration = seconds == 0.0f ? std::numeric_limits<float>::min() : seconds;
+    m_elapsed = 0.0;
+    m_firstTick = true;
+    m_done = false;
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    m_elapsed = 0.0;
+    m_firstTick = true;
+    m_done = false;
+}
+
+void ActionInterval::step(float dt)
+{
+    if (m_firstTick)
+    {
+        m_firstTick = false;
+        m_elapsed = 0.0;
+    }
+    else
+    {
+        m_elapsed += dt;
+    }
+    float progress = 1.0f;
+    if (m_duration > 0.0f)
+        progress = static_cast<float>(std::clamp(m_elapsed / m_duration, 0.0, 1.0));
+    m_done = m_elapsed >= m_duration;
+    update(m_done ? 1.0f : progress);
+}
+
+bool ActionInterval::isDone() const
+{
+    return m_done;
+}
+
+void ActionInstant::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    m_done = false;
+}
+
+void ActionInstant::step(float)
+{
+    m_done = true;
+    update(1.0f);
+}
+
+} // namespace engine
