@@ -1,0 +1,27 @@
+#pragma once
+
+#include "actions/ActionInterval.h"
+
+namespace engine {
+
+/// Runs its action for ever: never done. Retains its action.
+class RepeatForever : public ActionInterval
+{
+public:
+    static RepeatForever* create(ActionInterval* action);
+    ~RepeatForever() override;
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+
+protected:
+    RepeatForever() = default;
+
+private:
+    ActionInterval* m_inner = nullptr; // retained
+};
+
+} // namespace engine

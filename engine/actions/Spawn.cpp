@@ -1,0 +1,83 @@
+#include "actions/Spawn.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
+{
+    auto* spawn = new Spawn();
+    float longest = 0.0f;
+    for (FiniteTimeAction* action : actions)
+    {
+        if (action == nullptr)
+            continue;
+        action->retain();
+        spawn->m_branches.push_back({action, false});
+        longest = std::max(longest, action->getDuration());
+    }
+    spawn->initWithDuration(longest);
+    if (longest == 0.0f)
+        spawn->setDuration(0.0f);
+    spawn->autorelease();
+    return spawn;
+}
+
+Spawn::~Spawn()
+{
+    for (Branch& branch : m_branches)
+        branch.action->release();
+}
+
+void Spawn::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    for (Branch& branch : m_branches)
+    {
+        branch.finished = false;
+        branch.action->startWithTarget(target);
+    }
+}
+
+void Spawn::update(float time)
+{
+    const double now = time * double(m_duration);
+    for (Branch& branch : m_branches)
+    {
+        if (branch.finished)
+            continue;
+        const double length = branch.action->getDuration();
+        if (time >= 1.0f || now >= length)
+        {
+            branch.action->update(1.0f);
+            branch.finished = true;
+            branch.action->stop();
+            continue;
+        }
+        branch.action->update(static_cast<float>(std::clamp(now / length, 0.0, 1.0)));
+    }
+}
+
+Spawn* Spawn::clone() const
+{
+    std::vector<FiniteTimeAction*> copies;
+    for (const Branch& branch : m_branches)
+    {
+        if (Action* copy = branch.action->clone())
+            copies.push_back(static_cast<FiniteTimeAction*>(copy));
+    }
+    return createWithVector(copies);
+}
+
+Spawn* Spawn::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (const Branch& branch : m_branches)
+    {
+        if (Action* copy = branch.action->reverse())
+            reversed.push_back(static_cast<FiniteTimeAction*>(copy));
+    }
+    return createWithVector(reversed);
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "actions/ActionInterval.h"
+
+#include <vector>
+
+namespace engine {
+
+/// Runs its actions side by side; its duration is the longest. Each gets update(1) and stop() when its own
+/// time is over. Retains its actions. Null entries are skipped.
+class Spawn : public ActionInterval
+{
+public:
+    template <typename... Actions>
+    static Spawn* create(Actions... actions)
+    {
+        return createWithVector(std::vector<FiniteTimeAction*>{actions...});
+    }
+    static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
+    ~Spawn() override;
+
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+
+protected:
+    Spawn() = default;
+
+private:
+    struct Branch
+    {
+        FiniteTimeAction* action = nullptr; // retained
+        bool finished = false;
+    };
+
+    std::vector<Branch> m_branches;
+};
+
+} // namespace engine
