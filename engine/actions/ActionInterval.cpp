@@ -1,6 +1,5 @@
 #include "actions/ActionInterval.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -33,11 +32,11 @@ void ActionInterval::step(float dt)
     {
         m_elapsed += dt;
     }
-    float progress = 1.0f;
-    if (m_duration > 0.0f)
-        progress = static_cast<float>(std::clamp(m_elapsed / m_duration, 0.0, 1.0));
     m_done = m_elapsed >= m_duration;
-    update(m_done ? 1.0f : progress);
+    if (m_done)
+        update(1.0f);
+    else
+        updateSeconds(m_elapsed);
 }
 
 bool ActionInterval::isDone() const

@@ -1,8 +1,5 @@
 #include "actions/Repeat.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
@@ -51,6 +48,11 @@ void Repeat::update(float time)
     advanceTo(time * double(m_duration), time >= 1.0f);
 }
 
+void Repeat::updateSeconds(double seconds)
+{
+    advanceTo(seconds, false);
+}
+
 bool Repeat::isDone() const
 {
     return m_completed >= m_times;
@@ -69,8 +71,7 @@ void Repeat::advanceTo(double seconds, bool finish)
     }
     if (m_completed < m_times)
     {
-        const double progress = (seconds - double(m_completed) * pass) / pass;
-        m_inner->update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+        m_inner->updateSeconds(seconds - double(m_completed) * pass);
     }
 }
 

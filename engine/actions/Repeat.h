@@ -17,6 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void update(float time) override;
+    void updateSeconds(double seconds) override;
     bool isDone() const override;
     Repeat* clone() const override;
     Repeat* reverse() const override;

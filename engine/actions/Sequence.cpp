@@ -1,7 +1,5 @@
 #include "actions/Sequence.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions)
@@ -52,7 +50,16 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::update(float time)
 {
-    const double now = time >= 1.0f ? m_steps.empty() ? 0.0 : m_steps.back().end : time * double(m_duration);
+    advance(time * double(m_duration), time >= 1.0f);
+}
+
+void Sequence::updateSeconds(double seconds)
+{
+    advance(seconds, false);
+}
+
+void Sequence::advance(double now, bool finish)
+{
     for (; m_current < m_steps.size(); ++m_current)
     {
         Step& step = m_steps[m_current];
@@ -61,12 +68,9 @@ void Sequence::update(float time)
             step.started = true;
             step.action->startWithTarget(m_target);
         }
-        const double length = step.end - step.start;
-        const bool past = time >= 1.0f || now >= step.end;
-        if (!past)
+        if (!finish && now < step.end)
         {
-            const double progress = length > 0.0 ? (now - step.start) / length : 1.0;
-            step.action->update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+            step.action->updateSeconds(now - step.start);
             return;
         }
         step.action->update(1.0f);

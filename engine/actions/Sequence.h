@@ -24,6 +24,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
+    void updateSeconds(double seconds) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
     std::size_t getActionCount() const { return m_steps.size(); }
@@ -32,6 +33,8 @@ protected:
     Sequence() = default;
 
 private:
+    void advance(double now, bool finish);
+
     struct Step
     {
         FiniteTimeAction* action = nullptr; // retained

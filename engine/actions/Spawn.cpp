@@ -41,20 +41,28 @@ void Spawn::startWithTarget(Node* target)
 
 void Spawn::update(float time)
 {
-    const double now = time * double(m_duration);
+    advance(time * double(m_duration), time >= 1.0f);
+}
+
+void Spawn::updateSeconds(double seconds)
+{
+    advance(seconds, false);
+}
+
+void Spawn::advance(double now, bool finish)
+{
     for (Branch& branch : m_branches)
     {
         if (branch.finished)
             continue;
-        const double length = branch.action->getDuration();
-        if (time >= 1.0f || now >= length)
+        if (!finish && now < branch.action->getDuration())
         {
-            branch.action->update(1.0f);
-            branch.finished = true;
-            branch.action->stop();
+            branch.action->updateSeconds(now);
             continue;
         }
-        branch.action->update(static_cast<float>(std::clamp(now / length, 0.0, 1.0)));
+        branch.action->update(1.0f);
+        branch.finished = true;
+        branch.action->stop();
     }
 }
 

@@ -21,6 +21,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
+    void updateSeconds(double seconds) override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
 
@@ -28,6 +29,8 @@ protected:
     Spawn() = default;
 
 private:
+    void advance(double now, bool finish);
+
     struct Branch
     {
         FiniteTimeAction* action = nullptr; // retained
