@@ -1,6 +1,7 @@
 #include "EngineTestScene.h"
 #include "actions/DelayTime.h"
 #include "scene/Layer.h"
+#include "scene/TransitionFade.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +175,19 @@ TEST_F(DirectorTest, SceneAnchorIsHonouredWhenScaled)
     a->setScaleY(0.9f);
     EXPECT_NEAR(a->convertToWorldSpace(Vec2(0, 1024)).y, 1024.0f, 1e-3);
     EXPECT_NEAR(a->convertToWorldSpace(Vec2(0, 0)).y, 1024.0f * 0.1f, 1e-3);
+}
+
+TEST_F(DirectorTest, FadeTransitionHandsOverAfterItsDurationWithInputOff)
+{
+    director().runWithScene(LoggingScene::create(&log, "A"));
+    frame();
+    auto* b = LoggingScene::create(&log, "B");
+    director().replaceScene(TransitionFade::create(1.0f, b));
+    frame();
+    EXPECT_FALSE(director().getEventDispatcher().isEnabled());
+    frame(59);
+    EXPECT_NE(director().getRunningScene(), b);
+    frame(2);
+    EXPECT_EQ(director().getRunningScene(), b);
+    EXPECT_TRUE(director().getEventDispatcher().isEnabled());
 }
