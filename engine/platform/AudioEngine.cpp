@@ -29,10 +29,10 @@ AudioEngine& AudioEngine::getInstance()
 void AudioEngine::reset()
 {
     AudioEngine& engine = getInstance();
-    engine.setBackend(nullptr);
     engine.m_lastId = 0;
     engine.m_effectsVolume = 1.0f;
     engine.m_musicVolume = 1.0f;
+    engine.setBackend(nullptr);
 }
 
 AudioEngine::AudioEngine() : m_backend(std::make_unique<SilentAudioBackend>()) {}

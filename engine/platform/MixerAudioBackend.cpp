@@ -58,7 +58,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+    auto backend = std::make_unique<MixerAudioBackend>(Key());
     backend->m_effectOnChannel.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
     return backend;
 }
@@ -140,7 +140,10 @@ bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
     stopMusic();
     m_musicBytes = FileUtils::getInstance().getDataFromFile(path);
     if (m_musicBytes.empty())
+    {
+        log::warn(kTag, "cannot decode music " + path + ": no data");
         return false;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(m_musicBytes.data(), static_cast<int>(m_musicBytes.size()));
     m_music.reset(Mix_LoadMUS_RW(source, 1));
     if (!m_music)

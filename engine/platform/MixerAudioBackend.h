@@ -19,6 +19,13 @@ class MixerAudioBackend : public AudioBackend
 public:
     /// Opens the audio device; nullptr and one log line when it cannot.
     static std::unique_ptr<MixerAudioBackend> create();
+    /// Only create() can make the key: a backend always has an open device.
+    class Key
+    {
+        friend class MixerAudioBackend;
+        Key() = default;
+    };
+    explicit MixerAudioBackend(Key) {}
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
     ~MixerAudioBackend() override;
@@ -49,8 +56,6 @@ private:
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     using MusicPtr = std::unique_ptr<_Mix_Music, MusicDeleter>;
-
-    MixerAudioBackend() = default;
 
     /// Decoded once per path; an undecodable file is remembered as null and logged once.
     Mix_Chunk* chunkFor(const std::string& path);

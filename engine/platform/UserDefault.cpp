@@ -309,6 +309,13 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+// Reaches the disk before the rename, so a power cut cannot leave an empty file under the old name.
+// File systems that cannot sync (EINVAL, ENOTSUP) still get the atomic rename.
+bool syncFile(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
 // Temp file in the same folder, synced, then renamed over the old file: rename is atomic, so readers
 // and crashes see the old file or the new one, never a mix.
 bool replaceFile(const std::string& path, const std::string& text, std::string& error)
@@ -316,21 +323,25 @@ bool replaceFile(const std::string& path, const std::string& text, std::string& 
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        error = "cannot create " + temp + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        error = "cannot write " + path + ": " + std::strerror(written && closed ? errno : savedErrno);
+    auto fail = [&](const std::string& what) {
+        error = what + ": " + std::strerror(errno);
         ::unlink(temp.c_str());
         return false;
+    };
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail("cannot create " + temp);
+    if (!writeAll(fd, text) || !syncFile(fd))
+    {
+        const int writeError = errno;
+        ::close(fd);
+        errno = writeError;
+        return fail("cannot write " + temp);
     }
+    if (::close(fd) != 0)
+        return fail("cannot write " + temp);
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+        return fail("cannot replace " + path);
     return true;
 }
 
@@ -429,7 +440,8 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::flush()
 {
-    trace::emit("flush", nlohmann::json::object());
+    if (trace::hasObserver())
+        trace::emit("flush", nlohmann::json::object());
     if (!m_dirty)
         return;
     if (writeFile())

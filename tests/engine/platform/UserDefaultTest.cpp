@@ -236,6 +236,7 @@ TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged)
     UserDefault::getInstance().flush();
     ASSERT_EQ(::stat(settingsFile().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 
     UserDefault::getInstance().setFloatForKey("Hunger", 59.0f);
