@@ -1,0 +1,143 @@
+#include "platform/FileUtils.h"
+
+#include "LogCapture.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FileUtils::reset(); }
+    void TearDown() override { FileUtils::reset(); }
+
+    FileUtils& files = FileUtils::getInstance();
+    TempFolder first;
+    TempFolder second;
+};
+
+} // namespace
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
+{
+    first.write("both.png", "first");
+    second.write("both.png", "second");
+    second.write("sub/only-second.png", "second");
+    files.setSearchPaths({first.path(), second.path()});
+
+    EXPECT_EQ(files.fullPathForFilename("both.png"), first.file("both.png"));
+    EXPECT_EQ(files.fullPathForFilename("sub/only-second.png"), second.file("sub/only-second.png"));
+    EXPECT_EQ(files.fullPathForFilename("neither.png"), "");
+
+    files.addSearchPath(second.path(), true);
+    EXPECT_EQ(files.getStringFromFile("both.png"), "second");
+}
+
+TEST_F(FileUtilsTest, SearchPathsWithoutTrailingSeparatorAreJoinedWithOne)
+{
+    first.write("a.png", "a");
+    std::string path = first.path();
+    path.pop_back();
+    files.setSearchPaths({path});
+    EXPECT_EQ(files.getSearchPaths().front(), first.path());
+    EXPECT_EQ(files.fullPathForFilename("a.png"), first.file("a.png"));
+}
+
+TEST_F(FileUtilsTest, ReplacingTheSearchPathsForgetsCachedLookups)
+{
+    first.write("a.png", "first");
+    second.write("a.png", "second");
+    files.setSearchPaths({first.path()});
+    ASSERT_EQ(files.fullPathForFilename("a.png"), first.file("a.png"));
+
+    files.setSearchPaths({second.path()});
+    EXPECT_EQ(files.fullPathForFilename("a.png"), second.file("a.png"));
+    files.setSearchPaths({second.path() + "QEV"});
+    EXPECT_EQ(files.fullPathForFilename("a.png"), "");
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsPassThrough)
+{
+    const std::string present = first.write("a.txt", "x");
+    files.setSearchPaths({second.path()});
+    EXPECT_EQ(files.fullPathForFilename(present), present);
+    EXPECT_TRUE(files.isFileExist(present));
+    EXPECT_EQ(files.fullPathForFilename(first.file("missing.txt")), first.file("missing.txt"));
+    EXPECT_FALSE(files.isFileExist(first.file("missing.txt")));
+}
+
+TEST_F(FileUtilsTest, AFolderIsNotAFile)
+{
+    std::filesystem::create_directory(first.file("dir.png"));
+    files.setSearchPaths({first.path()});
+    EXPECT_FALSE(files.isFileExist("dir.png"));
+    EXPECT_FALSE(files.isFileExist(first.file("dir.png")));
+    LogCapture log;
+    EXPECT_EQ(files.getStringFromFile(first.file("dir.png")), "");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(FileUtilsTest, AMissingNameIsLoggedOncePerName)
+{
+    files.setSearchPaths({first.path()});
+    LogCapture log;
+    EXPECT_FALSE(files.isFileExist("gone.png"));
+    EXPECT_EQ(log.lines().size(), 0u) << "an existence check is not a failure";
+
+    EXPECT_EQ(files.fullPathForFilename("gone.png"), "");
+    EXPECT_EQ(files.getStringFromFile("gone.png"), "");
+    EXPECT_TRUE(files.getDataFromFile("gone.png").empty());
+    EXPECT_TRUE(files.getValueMapFromFile("gone.png").empty());
+    EXPECT_EQ(log.count("gone.png"), 1);
+
+    files.getStringFromFile("other.png");
+    EXPECT_EQ(log.count("other.png"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAsTextAndBytes)
+{
+    const std::string bytes("PNG\0\x01\xff tail", 11);
+    first.write("blob.bin", bytes);
+    files.setSearchPaths({first.path()});
+    EXPECT_EQ(files.getStringFromFile("blob.bin"), bytes);
+    const std::vector<unsigned char> data = files.getDataFromFile("blob.bin");
+    EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
+
+    first.write("empty.txt", "");
+    LogCapture log;
+    EXPECT_EQ(files.getStringFromFile("empty.txt"), "");
+    EXPECT_TRUE(log.lines().empty()) << "an empty file is not an error";
+}
+
+TEST_F(FileUtilsTest, ReadsPropertyListsThroughTheResolver)
+{
+    first.write("strings.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict>
+        <key>Play</key><array><string>Play</string><string>Jouer</string></array></dict></plist>)");
+    first.write("list.plist", "<plist><array><integer>3</integer></array></plist>");
+    files.setSearchPaths({first.path()});
+
+    const ValueMap strings = files.getValueMapFromFile("strings.plist");
+    ASSERT_EQ(strings.count("Play"), 1u);
+    EXPECT_EQ(strings.at("Play").asValueVector().at(1).asString(), "Jouer");
+    const ValueVector list = files.getValueVectorFromFile("list.plist");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].asInt(), 3);
+}
+
+TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator)
+{
+    EXPECT_EQ(files.getWritablePath().back(), '/');
+    files.setWritablePath("/tmp/tovili-data");
+    EXPECT_EQ(files.getWritablePath(), "/tmp/tovili-data/");
+    files.setWritablePath("/tmp/tovili-data/");
+    EXPECT_EQ(files.getWritablePath(), "/tmp/tovili-data/");
+}

@@ -1,0 +1,34 @@
+#include "TraceCapture.h"
+
+#include "base/Trace.h"
+
+namespace testsupport {
+
+TraceCapture::TraceCapture()
+{
+    engine::trace::setObserver(
+        [this](const std::string& kind, const nlohmann::json& fields)
+        {
+            nlohmann::json event = fields;
+            event["kind"] = kind;
+            m_events.push_back(std::move(event));
+        });
+}
+
+TraceCapture::~TraceCapture()
+{
+    engine::trace::setObserver({});
+}
+
+std::vector<nlohmann::json> TraceCapture::ofKind(const std::string& kind) const
+{
+    std::vector<nlohmann::json> matching;
+    for (const nlohmann::json& event : m_events)
+    {
+        if (event.value("kind", "") == kind)
+            matching.push_back(event);
+    }
+    return matching;
+}
+
+} // namespace testsupport
