@@ -1,29 +1,47 @@
 #include "base/Trace.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine::trace {
 
 namespace {
-Observer& current()
+struct Registered
 {
-    static Observer observer;
-    return observer;
+    int token = 0;
+    Observer observer;
+};
+
+std::vector<Registered>& observers()
+{
+    static std::vector<Registered> list;
+    return list;
 }
 } // namespace
 
 void emit(const std::string& kind, const nlohmann::json& fields)
 {
-    if (current())
-        current()(kind, fields);
+    // Copy: an observer may add or remove observers.
+    const std::vector<Registered> current = observers();
+    for (const Registered& r : current)
+        r.observer(kind, fields);
 }
 
 bool hasObserver()
 {
-    return static_cast<bool>(current());
+    return !observers().empty();
 }
 
-void setObserver(Observer observer)
+int addObserver(Observer observer)
 {
-    current() = std::move(observer);
+    static int next = 0;
+    observers().push_back({++next, std::move(observer)});
+    return next;
+}
+
+void removeObserver(int token)
+{
+    std::erase_if(observers(), [token](const Registered& r) { return r.token == token; });
 }
 
 } // namespace engine::trace

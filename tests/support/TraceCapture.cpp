@@ -6,7 +6,7 @@ namespace testsupport {
 
 TraceCapture::TraceCapture()
 {
-    engine::trace::setObserver(
+    m_token = engine::trace::addObserver(
         [this](const std::string& kind, const nlohmann::json& fields)
         {
             nlohmann::json event = fields;
@@ -17,7 +17,7 @@ TraceCapture::TraceCapture()
 
 TraceCapture::~TraceCapture()
 {
-    engine::trace::setObserver({});
+    engine::trace::removeObserver(m_token);
 }
 
 std::vector<nlohmann::json> TraceCapture::ofKind(const std::string& kind) const

@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<nlohmann::json> m_events;
+    int m_token = 0;
 };
 
 } // namespace testsupport
