@@ -1,0 +1,200 @@
+#include "Session.h"
+
+#include "GameEntry.h"
+#include "base/AutoreleasePool.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "input/EventDispatcher.h"
+#include "input/Touch.h"
+#include "platform/Application.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/HostBridge.h"
+#include "platform/NativeEntries.h"
+#include "platform/UserDefault.h"
+#include "scene/Director.h"
+
+#include <cmath>
+
+namespace desktop {
+
+using engine::Director;
+using engine::EventTouch;
+using engine::Vec2;
+
+Session::Session(SessionOptions options) : m_options(std::move(options))
+{
+    // The store must never read the real user's settings: point the resolver first.
+    engine::FileUtils::getInstance().setWritablePath(m_options.dataDir);
+}
+
+Session::~Session()
+{
+    shutdown();
+}
+
+void Session::resetServices()
+{
+    Director::reset();
+    engine::FileUtils::reset();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(m_options.dataDir);
+    files.setSearchPaths({m_options.assetsDir});
+    engine::UserDefault::reset();
+    engine::AudioEngine::reset();
+    engine::HostBridge::reset();
+    engine::HostBridge::getInstance().setHost(m_options.host);
+    if (m_options.clockEpoch)
+        engine::Clock::getInstance().setFixed(*m_options.clockEpoch);
+    else
+        engine::Clock::getInstance().setReal();
+    engine::Random::getInstance().seed(m_options.seed);
+    game::resetGlobals();
+}
+
+void Session::launch()
+{
+    shutdown();
+    resetServices();
+    m_frames = 0;
+    m_application = game::createApplication();
+    m_application->initGLContextAttrs();
+    m_application->applicationDidFinishLaunching();
+}
+
+void Session::shutdown()
+{
+    for (auto& entry : m_touches)
+        entry.second->release();
+    m_touches.clear();
+    if (!m_application)
+        return;
+    Director::reset();
+    m_application.reset();
+    engine::AudioEngine::reset();
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+void Session::relaunch()
+{
+    shutdown();
+    if (m_options.clockEpoch)
+        m_options.clockEpoch = engine::Clock::getInstance().now().seconds;
+    launch();
+}
+
+bool Session::hasEnded() const
+{
+    return Director::getInstance().isEnded();
+}
+
+void Session::frame(bool draw)
+{
+    ++m_frames;
+    engine::Clock::getInstance().advance(m_options.frameSeconds);
+    Director::getInstance().mainLoop(m_options.frameSeconds, draw);
+}
+
+void Session::frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        frame();
+}
+
+void Session::seconds(double seconds)
+{
+    frames(static_cast<int>(std::llround(seconds / m_options.frameSeconds)));
+}
+
+engine::Touch* Session::touchFor(int id, Vec2 point, bool create)
+{
+    const Vec2 view = Director::getInstance().convertToUI(point);
+    auto it = m_touches.find(id);
+    if (it != m_touches.end())
+    {
+        it->second->setTouchInfo(view);
+        return it->second;
+    }
+    if (!create)
+        return nullptr;
+    engine::Touch* touch = engine::Touch::create(id, view);
+    touch->retain();
+    m_touches[id] = touch;
+    return touch;
+}
+
+void Session::dropTouch(int id)
+{
+    auto it = m_touches.find(id);
+    if (it == m_touches.end())
+        return;
+    it->second->release();
+    m_touches.erase(it);
+}
+
+void Session::touchDown(Vec2 point, int id)
+{
+    dropTouch(id);
+    engine::Touch* touch = touchFor(id, point, true);
+    Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Began, {touch});
+}
+
+void Session::touchMove(Vec2 point, int id)
+{
+    if (engine::Touch* touch = touchFor(id, point, false))
+        Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Moved, {touch});
+}
+
+void Session::touchUp(Vec2 point, int id)
+{
+    if (engine::Touch* touch = touchFor(id, point, false))
+    {
+        touch->retain();
+        dropTouch(id);
+        Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Ended, {touch});
+        touch->release();
+    }
+}
+
+void Session::touchCancel(Vec2 point, int id)
+{
+    if (engine::Touch* touch = touchFor(id, point, false))
+    {
+        touch->retain();
+        dropTouch(id);
+        Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Cancelled, {touch});
+        touch->release();
+    }
+}
+
+void Session::releaseKey(int keyCode)
+{
+    Director::getInstance().getEventDispatcher().dispatchKeyEvent(static_cast<engine::EventKeyboard::KeyCode>(keyCode),
+                                                                  false);
+}
+
+bool Session::notice(const std::string& name, const std::string& argument)
+{
+    return engine::NativeEntries::getInstance().call(name, argument);
+}
+
+void Session::background()
+{
+    if (m_application)
+        m_application->applicationDidEnterBackground();
+}
+
+void Session::foreground()
+{
+    if (m_application)
+        m_application->applicationWillEnterForeground();
+}
+
+void Session::setHost(std::shared_ptr<engine::Host> host)
+{
+    m_options.host = std::move(host);
+    engine::HostBridge::getInstance().setHost(m_options.host);
+}
+
+} // namespace desktop
