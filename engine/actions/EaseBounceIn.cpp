@@ -1,0 +1,32 @@
+#include "actions/EaseBounceIn.h"
+
+#include "actions/EaseBounceOut.h"
+#include "actions/detail/Autoreleased.h"
+#include "actions/detail/EasingFunctions.h"
+
+namespace engine {
+
+EaseBounceIn* EaseBounceIn::create(ActionInterval* action)
+{
+    auto* eased = new EaseBounceIn();
+    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+}
+
+EaseBounceIn* EaseBounceIn::clone() const
+{
+    ActionInterval* inner = cloneInner();
+    return inner != nullptr ? EaseBounceIn::create(inner) : nullptr;
+}
+
+ActionEase* EaseBounceIn::reverse() const
+{
+    ActionInterval* inner = reverseInner();
+    return inner != nullptr ? EaseBounceOut::create(inner) : nullptr;
+}
+
+float EaseBounceIn::ease(float time) const
+{
+    return detail::bounceIn(time);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "actions/EaseBounceInOut.h"
+
+#include "actions/detail/Autoreleased.h"
+#include "actions/detail/EasingFunctions.h"
+
+namespace engine {
+
+EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action)
+{
+    auto* eased = new EaseBounceInOut();
+    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+}
+
+EaseBounceInOut* EaseBounceInOut::clone() const
+{
+    ActionInterval* inner = cloneInner();
+    return inner != nullptr ? EaseBounceInOut::create(inner) : nullptr;
+}
+
+ActionEase* EaseBounceInOut::reverse() const
+{
+    ActionInterval* inner = reverseInner();
+    return inner != nullptr ? EaseBounceInOut::create(inner) : nullptr;
+}
+
+float EaseBounceInOut::ease(float time) const
+{
+    return detail::bounceInOut(time);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "actions/EaseInOut.h"
+
+#include "actions/detail/Autoreleased.h"
+#include "actions/detail/EasingFunctions.h"
+
+namespace engine {
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
+{
+    auto* eased = new EaseInOut();
+    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action, rate));
+}
+
+EaseInOut* EaseInOut::clone() const
+{
+    ActionInterval* inner = cloneInner();
+    return inner != nullptr ? EaseInOut::create(inner, m_rate) : nullptr;
+}
+
+ActionEase* EaseInOut::reverse() const
+{
+    ActionInterval* inner = reverseInner();
+    return inner != nullptr ? EaseInOut::create(inner, m_rate) : nullptr;
+}
+
+float EaseInOut::ease(float time) const
+{
+    return detail::easeInOut(time, m_rate);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "actions/EaseSineOut.h"
+
+#include "actions/EaseSineIn.h"
+#include "actions/detail/Autoreleased.h"
+#include "actions/detail/EasingFunctions.h"
+
+namespace engine {
+
+EaseSineOut* EaseSineOut::create(ActionInterval* action)
+{
+    auto* eased = new EaseSineOut();
+    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+}
+
+EaseSineOut* EaseSineOut::clone() const
+{
+    ActionInterval* inner = cloneInner();
+    return inner != nullptr ? EaseSineOut::create(inner) : nullptr;
+}
+
+ActionEase* EaseSineOut::reverse() const
+{
+    ActionInterval* inner = reverseInner();
+    return inner != nullptr ? EaseSineIn::create(inner) : nullptr;
+}
+
+float EaseSineOut::ease(float time) const
+{
+    return detail::sineOut(time);
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "actions/FadeIn.h"
+
+#include "actions/FadeOut.h"
+#include "actions/detail/Autoreleased.h"
+
+namespace engine {
+
+FadeIn* FadeIn::create(float seconds)
+{
+    auto* action = new FadeIn();
+    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, 255));
+}
+
+FadeIn* FadeIn::clone() const
+{
+    return FadeIn::create(m_duration);
+}
+
+FadeTo* FadeIn::reverse() const
+{
+    return FadeOut::create(m_duration);
+}
+
+} // namespace engine
