@@ -1,0 +1,49 @@
+#include "Harness.h"
+#include "actions/DelayTime.h"
+#include "platform/NativeEntries.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::Harness;
+using testsupport::HarnessOptions;
+
+TEST(Harness, LaunchesTheGameOnAFreshFolderWithAFixedClock)
+{
+    Harness harness;
+    harness.frames(1);
+    ASSERT_NE(harness.runningScene(), nullptr);
+    EXPECT_EQ(harness.stack().size(), 1u);
+    EXPECT_NEAR(harness.session().simulatedSeconds(), 1.0 / 60.0, 1e-6);
+}
+
+TEST(Harness, SettingsWrittenBeforeLaunchSurviveIntoTheGameAndAcrossRelaunch)
+{
+    HarnessOptions options;
+    options.launch = false;
+    Harness harness(options);
+    harness.setInt("Answer", 42);
+    harness.launch();
+    EXPECT_EQ(harness.getInt("Answer"), 42);
+    harness.setString("Later", "kept");
+    harness.relaunch();
+    EXPECT_EQ(harness.getString("Later"), "kept");
+}
+
+TEST(Harness, NoticesReachRegisteredEntryPoints)
+{
+    Harness harness;
+    std::string received;
+    engine::NativeEntries::getInstance().add("HarnessProbe", [&](const std::string& arg) { received = arg; });
+    EXPECT_TRUE(harness.notice("HarnessProbe", "hello world"));
+    EXPECT_EQ(received, "hello world");
+    EXPECT_FALSE(harness.notice("NoSuchEntry"));
+}
+
+TEST(Harness, ParsesTheDriverClockFormat)
+{
+    EXPECT_EQ(Harness::parseClock("1970-01-01T00:01"), 60);
+    EXPECT_EQ(Harness::parseClock("2026-03-02T10:00") % 86400, 36000);
+    EXPECT_EQ(Harness::parseClock("garbage"), 0);
+}
