@@ -19,7 +19,6 @@ public:
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
-    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return m_timelines; }
     /// Applies every timeline at `time` seconds, over whatever the skeleton's pose holds.
     void apply(Skeleton& skeleton, float time) const;
 

@@ -110,7 +110,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
     Track& slot = trackAt(track);
     drop(slot.current);
     drop(slot.finished);
-    slot.current = TrackEntry::create(*animation, track, loop, 0.0f);
+    slot.current = TrackEntry::create(m_data, *animation, track, loop, 0.0f);
     slot.current->retain();
     return slot.current;
 }
@@ -123,7 +123,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
     if (animation == nullptr)
         return nullptr;
     Track& slot = trackAt(track);
-    TrackEntry* entry = TrackEntry::create(*animation, track, loop, 0.0f);
+    TrackEntry* entry = TrackEntry::create(m_data, *animation, track, loop, 0.0f);
     entry->retain();
     if (slot.current == nullptr)
     {

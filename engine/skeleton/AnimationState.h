@@ -55,8 +55,8 @@ public:
 private:
     struct Track
     {
-        TrackEntry* current = nullptr;    // retained, with its queue through TrackEntry::getNext
-        TrackEntry* finished = nullptr;   // retained: removed in update, its last frame still to be posed
+        TrackEntry* current = nullptr;  // retained, with its queue through TrackEntry::getNext
+        TrackEntry* finished = nullptr; // retained: removed in update, its last frame still to be posed
     };
 
     bool checkTrack(int track, const char* operation) const;
@@ -66,7 +66,7 @@ private:
     /// Hands the state's reference to the autorelease pool (see TrackEntry) and nulls the pointer.
     static void drop(TrackEntry*& entry);
 
-    SkeletonData* m_data = nullptr;   // retained
+    SkeletonData* m_data = nullptr; // retained
     std::vector<Track> m_tracks;
     float m_timeScale = 1.0f;
 };

@@ -25,8 +25,7 @@ public:
     /// taken relative to the file's folder.
     static Atlas* createFromFile(const std::string& path, const PageLoader& loader = {});
     /// The same from text already read; `directory` is joined to the page image names ("" for none).
-    static Atlas* createFromText(const std::string& text, const std::string& directory,
-                                 const PageLoader& loader = {});
+    static Atlas* createFromText(const std::string& text, const std::string& directory, const PageLoader& loader = {});
 
     /// The first region of that exact name, or nullptr.
     const AtlasRegion* findRegion(const std::string& name) const;
@@ -42,7 +41,7 @@ private:
     bool finishPages(const PageLoader& loader, std::string& error);
 
     std::vector<std::unique_ptr<AtlasPage>> m_pages;
-    std::vector<AtlasRegion> m_regions;   // region pages point into m_pages
+    std::vector<AtlasRegion> m_regions; // region pages point into m_pages
     std::unordered_map<std::string, std::size_t> m_regionIndex;
 };
 

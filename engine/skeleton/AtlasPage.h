@@ -54,7 +54,7 @@ private:
     bool m_repeatX = false;
     bool m_repeatY = false;
     bool m_premultipliedAlpha = false;
-    Ref* m_texture = nullptr;   // retained
+    Ref* m_texture = nullptr; // retained
 };
 
 } // namespace engine

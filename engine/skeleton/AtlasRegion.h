@@ -11,15 +11,15 @@ class AtlasPage;
 struct AtlasRegion
 {
     std::string name;
-    const AtlasPage* page = nullptr;   // not owned; the atlas (or the builder) keeps it alive
-    int x = 0;                         // top-left of the footprint on the page, y down
+    const AtlasPage* page = nullptr; // not owned; the atlas (or the builder) keeps it alive
+    int x = 0;                       // top-left of the footprint on the page, y down
     int y = 0;
-    int width = 0;                     // packed (trimmed) size
+    int width = 0; // packed (trimmed) size
     int height = 0;
-    int originalWidth = 0;             // size before trimming
+    int originalWidth = 0; // size before trimming
     int originalHeight = 0;
-    int offsetX = 0;                   // pixels trimmed from the left
-    int offsetY = 0;                   // pixels trimmed from the bottom
+    int offsetX = 0; // pixels trimmed from the left
+    int offsetY = 0; // pixels trimmed from the bottom
     int index = -1;
     /// Stored turned 90 degrees counter-clockwise on the page.
     bool rotate = false;

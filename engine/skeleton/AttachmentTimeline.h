@@ -17,7 +17,6 @@ public:
     /// Keys must come in ascending time.
     void addKey(float time, std::optional<std::string> attachmentName);
     void apply(Skeleton& skeleton, float time) const override;
-    int getSlotIndex() const { return m_slotIndex; }
 
 private:
     int m_slotIndex;

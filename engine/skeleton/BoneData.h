@@ -14,7 +14,7 @@ struct BoneData
 {
     std::string name;
     int index = 0;
-    int parentIndex = -1;   // -1 for a root; parents come before their children
+    int parentIndex = -1; // -1 for a root; parents come before their children
     float length = 0.0f;
     float x = 0.0f;
     float y = 0.0f;

@@ -10,8 +10,8 @@
 namespace engine {
 
 BoneTimeline::BoneTimeline(Property property, int boneIndex)
-    : KeyframeTimeline(property == Property::Rotate ? 1 : 2, property == Property::Rotate),
-      m_property(property), m_boneIndex(boneIndex)
+    : KeyframeTimeline(property == Property::Rotate ? 1 : 2, property == Property::Rotate), m_property(property),
+      m_boneIndex(boneIndex)
 {
 }
 

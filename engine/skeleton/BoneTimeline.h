@@ -14,8 +14,6 @@ public:
     BoneTimeline(Property property, int boneIndex);
 
     void apply(Skeleton& skeleton, float time) const override;
-    Property getProperty() const { return m_property; }
-    int getBoneIndex() const { return m_boneIndex; }
 
 private:
     Property m_property;

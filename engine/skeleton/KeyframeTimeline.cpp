@@ -29,8 +29,8 @@ bool KeyframeTimeline::valuesAt(float time, std::span<float> out) const
     // Also rejects a NaN time.
     if (m_times.empty() || !(time >= m_times.front()))
         return false;
-    const std::size_t key = static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) -
-                                                     m_times.begin()) - 1;
+    const std::size_t key =
+        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
     const float* from = &m_values[key * m_channels];
     if (key + 1 == m_times.size())
     {

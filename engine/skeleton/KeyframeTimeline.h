@@ -31,8 +31,8 @@ private:
     std::size_t m_channels;
     bool m_wrapsFirstChannel;
     std::vector<float> m_times;
-    std::vector<float> m_values;   // m_channels per key
-    std::vector<Curve> m_curves;   // the segment from each key to the next
+    std::vector<float> m_values; // m_channels per key
+    std::vector<Curve> m_curves; // the segment from each key to the next
 };
 
 } // namespace engine

@@ -82,7 +82,7 @@ private:
     float m_regionOriginalHeight = 0.0f;
     float m_regionOffsetX = 0.0f;
     float m_regionOffsetY = 0.0f;
-    Ref* m_texture = nullptr;   // retained
+    Ref* m_texture = nullptr; // retained
 
     Quad m_offsets;
     Quad m_uvs = {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)};

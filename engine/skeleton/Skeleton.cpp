@@ -7,6 +7,7 @@
 #include "skeleton/Slot.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace engine {
@@ -18,11 +19,15 @@ Skeleton::Skeleton(SkeletonData* data) : m_data(data)
     m_data->retain();
     for (const BoneData& bone : m_data->getBones())
     {
+        assert(bone.parentIndex < static_cast<int>(m_bones.size()));
         const Bone* parent = bone.parentIndex < 0 ? nullptr : m_bones[static_cast<std::size_t>(bone.parentIndex)].get();
         m_bones.push_back(std::make_unique<Bone>(bone, parent));
     }
     for (const SlotData& slot : m_data->getSlots())
+    {
+        assert(slot.boneIndex >= 0 && static_cast<std::size_t>(slot.boneIndex) < m_bones.size());
         m_slots.push_back(std::make_unique<Slot>(slot, *m_bones[static_cast<std::size_t>(slot.boneIndex)]));
+    }
     setSlotsToSetupPose();
     updateWorldTransform();
 }

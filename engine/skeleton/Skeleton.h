@@ -83,7 +83,7 @@ public:
 private:
     void attachSetupAttachments();
 
-    SkeletonData* m_data = nullptr;   // retained
+    SkeletonData* m_data = nullptr; // retained
     std::vector<std::unique_ptr<Bone>> m_bones;
     std::vector<std::unique_ptr<Slot>> m_slots;
     std::vector<Slot*> m_drawOrder;

@@ -82,14 +82,13 @@ bool readBone(JsonReader& reader, const Json& bone, SkeletonData& data)
         if (result.parentIndex < 0)
             return reader.fail(named + ": unknown parent '" + parent + "'");
     }
-    const bool ok = reader.readNumber(bone, "length", result.length, named) &&
-                    reader.readNumber(bone, "x", result.x, named) && reader.readNumber(bone, "y", result.y, named) &&
-                    reader.readNumber(bone, "rotation", result.rotation, named) &&
-                    reader.readNumber(bone, "scaleX", result.scaleX, named) &&
-                    reader.readNumber(bone, "scaleY", result.scaleY, named) &&
-                    reader.readNumber(bone, "shearX", result.shearX, named) &&
-                    reader.readNumber(bone, "shearY", result.shearY, named) &&
-                    readTransformMode(reader, bone, result, named);
+    const bool ok =
+        reader.readNumber(bone, "length", result.length, named) && reader.readNumber(bone, "x", result.x, named) &&
+        reader.readNumber(bone, "y", result.y, named) && reader.readNumber(bone, "rotation", result.rotation, named) &&
+        reader.readNumber(bone, "scaleX", result.scaleX, named) &&
+        reader.readNumber(bone, "scaleY", result.scaleY, named) &&
+        reader.readNumber(bone, "shearX", result.shearX, named) &&
+        reader.readNumber(bone, "shearY", result.shearY, named) && readTransformMode(reader, bone, result, named);
     if (!ok)
         return false;
     const float scale = reader.getScale();

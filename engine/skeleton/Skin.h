@@ -25,7 +25,7 @@ public:
 
 private:
     std::string m_name;
-    std::vector<std::unordered_map<std::string, Attachment*>> m_slots;   // values retained
+    std::vector<std::unordered_map<std::string, Attachment*>> m_slots; // values retained
 };
 
 } // namespace engine

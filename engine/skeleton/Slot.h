@@ -38,7 +38,7 @@ private:
     Bone& m_bone;
     Color4F m_color;
     Color4F m_darkColor;
-    Attachment* m_attachment = nullptr;   // retained
+    Attachment* m_attachment = nullptr; // retained
 };
 
 } // namespace engine

@@ -12,7 +12,6 @@ public:
     SlotColorTimeline(int slotIndex, bool twoColor);
 
     void apply(Skeleton& skeleton, float time) const override;
-    int getSlotIndex() const { return m_slotIndex; }
 
 private:
     int m_slotIndex;

@@ -1,27 +1,31 @@
 #include "skeleton/TrackEntry.h"
 
 #include "skeleton/Animation.h"
+#include "skeleton/SkeletonData.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-TrackEntry* TrackEntry::create(const Animation& animation, int trackIndex, bool loop, float delay)
+TrackEntry* TrackEntry::create(SkeletonData* data, const Animation& animation, int trackIndex, bool loop, float delay)
 {
-    TrackEntry* entry = new TrackEntry(animation, trackIndex, loop, delay);
+    TrackEntry* entry = new TrackEntry(data, animation, trackIndex, loop, delay);
     entry->autorelease();
     return entry;
 }
 
-TrackEntry::TrackEntry(const Animation& animation, int trackIndex, bool loop, float delay)
-    : m_animation(animation), m_trackIndex(trackIndex), m_loop(loop), m_delay(delay)
+TrackEntry::TrackEntry(SkeletonData* data, const Animation& animation, int trackIndex, bool loop, float delay)
+    : m_data(data), m_animation(animation), m_trackIndex(trackIndex), m_loop(loop), m_delay(delay)
 {
+    if (m_data != nullptr)
+        m_data->retain();
 }
 
 TrackEntry::~TrackEntry()
 {
     safeRelease(m_next);
+    safeRelease(m_data);
 }
 
 float TrackEntry::getAnimationTime() const

@@ -5,16 +5,17 @@
 namespace engine {
 
 class Animation;
+class SkeletonData;
 
 /// One animation played on a track of an AnimationState, current or queued.
 /// Lifetime: the state owns its entries. An entry that leaves its track (replaced, cleared, finished, or its
 /// state destroyed) stays valid until the autorelease pool drains at the end of the frame; retain it to keep
-/// it longer. Its animation lives as long as the SkeletonData it came from.
+/// it longer. An entry retains the data its animation belongs to.
 class TrackEntry : public Ref
 {
 public:
-    /// Autoreleased; AnimationState makes entries.
-    static TrackEntry* create(const Animation& animation, int trackIndex, bool loop, float delay);
+    /// Autoreleased; AnimationState makes entries. `animation` belongs to `data`, which may be null.
+    static TrackEntry* create(SkeletonData* data, const Animation& animation, int trackIndex, bool loop, float delay);
     ~TrackEntry() override;
 
     const Animation& getAnimation() const { return m_animation; }
@@ -35,17 +36,18 @@ public:
     TrackEntry* getNext() const { return m_next; }
 
 protected:
-    TrackEntry(const Animation& animation, int trackIndex, bool loop, float delay);
+    TrackEntry(SkeletonData* data, const Animation& animation, int trackIndex, bool loop, float delay);
 
 private:
     friend class AnimationState;
 
+    SkeletonData* m_data; // retained
     const Animation& m_animation;
     int m_trackIndex;
     bool m_loop;
     float m_delay;
     float m_trackTime = 0.0f;
-    TrackEntry* m_next = nullptr;   // retained
+    TrackEntry* m_next = nullptr; // retained
 };
 
 } // namespace engine

@@ -116,8 +116,9 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
             }
             const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
             auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
-            const auto readValues = [this, fields, scale](const Json& key, std::span<float> values,
-                                                          const std::string& at) {
+            const auto readValues =
+                [this, fields, scale](const Json& key, std::span<float> values, const std::string& at)
+            {
                 for (std::size_t i = 0; i < values.size(); ++i)
                 {
                     values[i] = fields->defaults[i];
@@ -164,7 +165,8 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             }
             const bool twoColor = type == "twoColor";
             auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
-            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w) {
+            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w)
+            {
                 Color4F light;
                 Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
                 bool present = false;
@@ -227,7 +229,9 @@ bool AnimationReader::readAttachmentKeys(const Json& keys, int slotIndex, Timeli
 
 bool AnimationReader::readKeyTime(const Json& key, float& previous, float& time, const std::string& where)
 {
-    if (!m_reader.expectObject(key, where + " key") || !m_reader.readNumber(key, "time", time, where))
+    if (!key.is_object())
+        return m_reader.fail(where + ": a key is not an object");
+    if (!m_reader.readNumber(key, "time", time, where))
         return false;
     if (time < previous)
         return m_reader.fail(where + ": keys go back in time");
@@ -243,7 +247,9 @@ bool AnimationReader::readKeyTimes(const Json& keys, const std::string& where)
     for (const Json& key : keys)
     {
         float time = 0.0f;
-        if (!m_reader.expectObject(key, where + " key") || !m_reader.readNumber(key, "time", time, where))
+        if (!key.is_object())
+            return m_reader.fail(where + ": a key is not an object");
+        if (!m_reader.readNumber(key, "time", time, where))
             return false;
         m_duration = std::max(m_duration, time);
     }

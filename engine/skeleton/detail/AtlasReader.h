@@ -17,8 +17,8 @@ class AtlasReader
 public:
     explicit AtlasReader(std::string directory) : m_directory(std::move(directory)) {}
 
-    bool read(std::string_view text, std::vector<std::unique_ptr<AtlasPage>>& pages,
-              std::vector<AtlasRegion>& regions, std::string& error);
+    bool read(std::string_view text, std::vector<std::unique_ptr<AtlasPage>>& pages, std::vector<AtlasRegion>& regions,
+              std::string& error);
 
 private:
     bool readPageProperty(std::string_view key, std::string_view value, AtlasPage& page);

@@ -93,8 +93,7 @@ bool JsonReader::readBool(const Json& object, const char* key, bool& out, const 
     return true;
 }
 
-bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bool& present,
-                           const std::string& where)
+bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bool& present, const std::string& where)
 {
     present = false;
     std::string text;
@@ -103,9 +102,8 @@ bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bo
     if (field(object, key) == nullptr)
         return true;
     Color4F color;
-    const bool ok = (text.size() == 8 || text.size() == 6) && hexByte(text, 0, color.r) &&
-                    hexByte(text, 2, color.g) && hexByte(text, 4, color.b) &&
-                    (text.size() == 6 || hexByte(text, 6, color.a));
+    const bool ok = (text.size() == 8 || text.size() == 6) && hexByte(text, 0, color.r) && hexByte(text, 2, color.g) &&
+                    hexByte(text, 4, color.b) && (text.size() == 6 || hexByte(text, 6, color.a));
     if (!ok)
         return fail(where + ": '" + key + "' is not an RRGGBBAA colour");
     out = color;

@@ -118,14 +118,12 @@ Attachment* SkinReader::readRegion(const std::string& name, const Json& map, con
     float width = 0.0f, height = 0.0f;
     Color4F color;
     bool hasColor = false;
-    const bool ok = m_reader.readString(map, "path", path, where) && m_reader.readNumber(map, "x", x, where) &&
-                    m_reader.readNumber(map, "y", y, where) &&
-                    m_reader.readNumber(map, "rotation", rotation, where) &&
-                    m_reader.readNumber(map, "scaleX", scaleX, where) &&
-                    m_reader.readNumber(map, "scaleY", scaleY, where) &&
-                    m_reader.readNumber(map, "width", width, where) &&
-                    m_reader.readNumber(map, "height", height, where) &&
-                    m_reader.readColor(map, "color", color, hasColor, where);
+    const bool ok =
+        m_reader.readString(map, "path", path, where) && m_reader.readNumber(map, "x", x, where) &&
+        m_reader.readNumber(map, "y", y, where) && m_reader.readNumber(map, "rotation", rotation, where) &&
+        m_reader.readNumber(map, "scaleX", scaleX, where) && m_reader.readNumber(map, "scaleY", scaleY, where) &&
+        m_reader.readNumber(map, "width", width, where) && m_reader.readNumber(map, "height", height, where) &&
+        m_reader.readColor(map, "color", color, hasColor, where);
     if (!ok)
         return nullptr;
     if (!map.contains("width") || !map.contains("height"))

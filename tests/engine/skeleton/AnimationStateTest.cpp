@@ -89,12 +89,17 @@ TEST_F(AnimationStateTest, QueuedEntryStartsWhenTheOneBeforeItEndsCarryingTheOve
 
 TEST_F(AnimationStateTest, QueuedBehindALoopStartsAtTheEndOfTheCurrentPass)
 {
-    struct Case { float playedBefore; float delay; float startsAt; };
+    struct Case
+    {
+        float playedBefore;
+        float delay;
+        float startsAt;
+    };
     const Case cases[] = {
-        {0.25f, 0.0f, 1.0f},     // during the first pass
-        {1.5f, 0.0f, 2.0f},      // during the second pass
-        {0.25f, -0.25f, 0.75f},  // a negative delay starts it that much earlier
-        {0.25f, 0.5f, 0.5f},     // a positive delay counts from the loop's start
+        {0.25f, 0.0f, 1.0f},    // during the first pass
+        {1.5f, 0.0f, 2.0f},     // during the second pass
+        {0.25f, -0.25f, 0.75f}, // a negative delay starts it that much earlier
+        {0.25f, 0.5f, 0.5f},    // a positive delay counts from the loop's start
     };
     for (const Case& c : cases)
     {

@@ -35,7 +35,12 @@ struct Posed
 
 TEST(Curve, MapsTimeFractionsToValueFractions)
 {
-    struct Case { Curve curve; float p; float expected; };
+    struct Case
+    {
+        Curve curve;
+        float p;
+        float expected;
+    };
     const Case cases[] = {
         {Curve::linear(), 0.3f, 0.3f},
         {Curve::stepped(), 0.0f, 0.0f},
@@ -55,15 +60,29 @@ TEST(Curve, MapsTimeFractionsToValueFractions)
 
 TEST(Animation, BoneRotationFollowsEachCurveKindAtChosenTimes)
 {
-    struct Case { const char* animation; float time; float rotation; };
+    struct Case
+    {
+        const char* animation;
+        float time;
+        float rotation;
+    };
     // Setup rotation 10 plus the keyed angle.
     const Case cases[] = {
-        {"linear", 0.0f, 10}, {"linear", 0.25f, 35}, {"linear", 1.0f, 110}, {"linear", 5.0f, 110},
-        {"stepped", 0.5f, 10}, {"stepped", 0.99f, 10}, {"stepped", 1.0f, 110},
-        {"ease", 0.25f, 10 + 100 * 0.182356f}, {"ease", 0.5f, 60}, {"ease", 0.75f, 10 + 100 * 0.817644f},
-        {"ease38", 0.25f, 10 + 100 * 0.182356f}, {"ease38", 0.5f, 60},
+        {"linear", 0.0f, 10},
+        {"linear", 0.25f, 35},
+        {"linear", 1.0f, 110},
+        {"linear", 5.0f, 110},
+        {"stepped", 0.5f, 10},
+        {"stepped", 0.99f, 10},
+        {"stepped", 1.0f, 110},
+        {"ease", 0.25f, 10 + 100 * 0.182356f},
+        {"ease", 0.5f, 60},
+        {"ease", 0.75f, 10 + 100 * 0.817644f},
+        {"ease38", 0.25f, 10 + 100 * 0.182356f},
+        {"ease38", 0.5f, 60},
         {"easeIn", 0.875f, 22.5f},
-        {"late", 0.75f, 60}, {"shortWay", 0.5f, 180},
+        {"late", 0.75f, 60},
+        {"shortWay", 0.5f, 180},
     };
     for (const Case& c : cases)
     {
@@ -80,7 +99,12 @@ TEST(Animation, WorkedExampleWaveRotatesTheArmAndHidesTheHand)
         const Animation& wave = *skeleton.getData()->findAnimation("wave");
         const Bone& arm = *skeleton.findBone("arm");
         const Slot& hand = *skeleton.findSlot("hand");
-        struct Case { float time; float rotation; bool handShown; };
+        struct Case
+        {
+            float time;
+            float rotation;
+            bool handShown;
+        };
         const Case cases[] = {{0.25f, 112.5f, true}, {0.5f, 135, false}, {0.6f, 126, false}, {0.75f, 112.5f, true}};
         for (const Case& c : cases)
         {
@@ -118,7 +142,12 @@ TEST(Animation, TranslateAddsScaleMultipliesAndShearAddsToTheSetupPose)
 
 TEST(Animation, SlotKeysSetAbsoluteColoursAndSwapAttachments)
 {
-    struct Case { float time; float colour; const char* attachment; };
+    struct Case
+    {
+        float time;
+        float colour;
+        const char* attachment;
+    };
     const Case cases[] = {{0.25f, 0.75f, "one"}, {0.5f, 0.5f, "two"}, {0.75f, 0.25f, nullptr}, {2.0f, 0.0f, nullptr}};
     for (const Case& c : cases)
     {

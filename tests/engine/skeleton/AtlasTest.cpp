@@ -100,12 +100,14 @@ TEST(Atlas, PageLoaderAttachesARetainedTextureAndMaySupplyTheSize)
     const std::string text = "sheet.png\nbox\n  xy: 8, 4\n  size: 8, 8\n";
     FakeTexture* texture = FakeTexture::create();
     int calls = 0;
-    Retained<Atlas> atlas(Atlas::createFromText(text, "art", [&](AtlasPage& page) {
-        ++calls;
-        EXPECT_EQ(page.getImagePath(), "art/sheet.png");
-        page.setTexture(texture);
-        page.setSize(32, 16);
-    }));
+    Retained<Atlas> atlas(Atlas::createFromText(text, "art",
+                                                [&](AtlasPage& page)
+                                                {
+                                                    ++calls;
+                                                    EXPECT_EQ(page.getImagePath(), "art/sheet.png");
+                                                    page.setTexture(texture);
+                                                    page.setSize(32, 16);
+                                                }));
     ASSERT_TRUE(atlas);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(atlas->getPages().front()->getTexture(), texture);
@@ -120,9 +122,9 @@ TEST(Atlas, MalformedTextLogsOneLineAndGivesNull)
     const std::string cases[] = {
         "",
         "\n\n  \n",
-        "a.png\nbox\n  xy: 0,0\n  size: 4,4\n",                   // no page size and no loader
-        header + "box\n  xy: 2,\n",                                // truncated mid-value
-        header + "box\n  rotate: false\n",                         // truncated before the size
+        "a.png\nbox\n  xy: 0,0\n  size: 4,4\n", // no page size and no loader
+        header + "box\n  xy: 2,\n",             // truncated mid-value
+        header + "box\n  rotate: false\n",      // truncated before the size
         header + "box\n  xy: 0,0\n  size: 4,four\n",
         header + "box\n  xy: 0,0\n  size: -4,4\n",
         header + "box\n  xy: 0,0\n  size: 4,4,4\n",

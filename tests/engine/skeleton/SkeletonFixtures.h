@@ -36,9 +36,10 @@ public:
 
     LogCapture()
     {
-        engine::log::setSink([this](engine::log::Priority priority, const std::string&, const std::string& text) {
-            m_lines.push_back({priority, text});
-        });
+        engine::log::setSink(
+            [this](engine::log::Priority priority, const std::string&, const std::string& text) {
+                m_lines.push_back({priority, text});
+            });
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -79,8 +80,7 @@ inline engine::Atlas* loadAtlas(const std::string& name)
 }
 
 /// A fixture skeleton read against an optional fixture atlas.
-inline engine::SkeletonData* loadSkeleton(const std::string& json, const std::string& atlas = "",
-                                          float scale = 1.0f)
+inline engine::SkeletonData* loadSkeleton(const std::string& json, const std::string& atlas = "", float scale = 1.0f)
 {
     engine::Atlas* pages = atlas.empty() ? nullptr : loadAtlas(atlas);
     engine::SkeletonJson reader(pages);

@@ -88,9 +88,13 @@ TEST(SkeletonJson, DurationIsTheLatestKeyOfAnyTimeline)
 {
     SkeletonData* data = loadSkeleton("curves.json");
     ASSERT_NE(data, nullptr);
-    struct Case { const char* animation; float duration; };
+    struct Case
+    {
+        const char* animation;
+        float duration;
+    };
     const Case cases[] = {
-        {"linear", 1.0f}, {"move", 2.0f}, {"tint", 1.0f}, {"late", 1.0f}, {"eventsLast", 2.5f},
+        {"linear", 1.0f},        {"move", 2.0f},        {"tint", 1.0f},  {"late", 1.0f},    {"eventsLast", 2.5f},
         {"drawOrderLast", 3.0f}, {"deformLast", 1.75f}, {"empty", 0.0f}, {"twoTone", 0.0f},
     };
     for (const Case& c : cases)
@@ -136,9 +140,13 @@ TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeatures
 
 TEST(SkeletonJson, AcceptsVersions35To38AndRejectsOthers)
 {
-    struct Case { const char* version; bool accepted; };
+    struct Case
+    {
+        const char* version;
+        bool accepted;
+    };
     const Case cases[] = {
-        {"3.5.51", true}, {"3.6.53", true}, {"3.7.94", true}, {"3.8.99", true}, {"", true},
+        {"3.5.51", true},  {"3.6.53", true},  {"3.7.94", true},  {"3.8.99", true},  {"", true},
         {"3.4.02", false}, {"4.0.64", false}, {"4.2.10", false}, {"2.1.27", false}, {"beta", false},
     };
     for (const Case& c : cases)
