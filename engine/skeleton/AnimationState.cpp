@@ -122,6 +122,8 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
     const Animation* animation = findAnimation(name, "addAnimation");
     if (animation == nullptr)
         return nullptr;
+    if (!std::isfinite(delay))
+        delay = 0.0f;
     Track& slot = trackAt(track);
     TrackEntry* entry = TrackEntry::create(m_data, *animation, track, loop, 0.0f);
     entry->retain();

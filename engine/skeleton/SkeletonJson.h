@@ -8,8 +8,8 @@ class Atlas;
 class SkeletonData;
 
 /// Reads skeleton JSON (exports 3.5 to 3.8, skins in the object or the array form) into SkeletonData and
-/// resolves region attachments against an atlas. Constraints, meshes, deform, draw-order and event keys are
-/// read past (reported in one log line); they count towards animation durations.
+/// resolves region attachments against an atlas. Constraints, non-region attachments (kept as placeholders),
+/// deform and draw-order keys are read past and named in one log line; event keys count only for durations.
 class SkeletonJson
 {
 public:

@@ -1,5 +1,10 @@
 // libFuzzer target for the atlas and skeleton JSON loaders, and for posing whatever loads.
-// The first input byte picks the loader; the rest is the file text. See the build command in the README.
+// The first input byte picks the loader (even: atlas, odd: skeleton JSON); the rest is the file text.
+// Build from the repository root with clang, ASan and UBSan, then run on a corpus folder:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Iengine
+//           tests/fuzz/SkeletonLoaderFuzz.cpp engine/skeleton/*.cpp engine/skeleton/detail/*.cpp
+//           engine/base/*.cpp -o build/skeleton_fuzz
+//   build/skeleton_fuzz -max_len=4096 -max_total_time=120 build/fuzz-corpus
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "skeleton/AnimationState.h"

@@ -139,10 +139,11 @@ Attachment* SkinReader::readRegion(const std::string& name, const Json& map, con
     region->setScale(scaleX, scaleY);
     region->setSize(width * scale, height * scale);
     region->setColor(color);
+    // Without an atlas the caller wants sizes only, so nothing is missing.
     const AtlasRegion* atlasRegion = m_atlas != nullptr ? m_atlas->findRegion(path) : nullptr;
     if (atlasRegion != nullptr)
         region->setRegion(*atlasRegion);
-    else if (m_missingRegions++ == 0)
+    else if (m_atlas != nullptr && m_missingRegions++ == 0)
         m_firstMissingRegion = path;
     region->updateOffset();
     return region;
