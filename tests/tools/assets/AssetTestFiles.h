@@ -88,11 +88,12 @@ inline std::uint32_t littleEndian(const std::string& bytes, std::size_t at, std:
     return value;
 }
 
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
 /// Width and height from a PNG's header; false unless the bytes start with the PNG signature and an IHDR chunk.
 inline bool pngSize(const std::string& bytes, int& width, int& height)
 {
-    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 33 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    if (bytes.size() < 33 || bytes.compare(0, 8, kPngSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
         return false;
     width = static_cast<int>(bigEndian32(bytes, 16));
     height = static_cast<int>(bigEndian32(bytes, 20));

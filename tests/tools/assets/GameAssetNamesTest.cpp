@@ -23,7 +23,7 @@ struct Quoted
 
 std::vector<Quoted> quotedAssetNames(const fs::path& root)
 {
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*\.(?:png|json|atlas|mp3|plist|ttf|mp4|wav))")re");
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*\.(?:png|json|atlas|mp3|plist|ttf|mp4|wav))")re");
     std::vector<Quoted> found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
     {
@@ -45,7 +45,7 @@ std::vector<Quoted> quotedAssetNames(const fs::path& root)
 // A quoted format such as "KItchen_view_%d_%d.png" or "%s.mp3" stands for every name it can produce.
 std::regex formatPattern(const std::string& format)
 {
-    static const std::regex conversion(R"(%[-+ 0#]*[0-9]*(?:d|i|u|s))");
+    const std::regex conversion(R"(%[-+ 0#]*[0-9]*(?:d|i|u|s))");
     std::string pattern;
     std::size_t last = 0;
     for (std::sregex_iterator it(format.begin(), format.end(), conversion), end; it != end; ++it)
