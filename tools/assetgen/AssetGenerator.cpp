@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <vector>
 
 namespace assetgen
 {
@@ -71,14 +72,16 @@ bool AssetGenerator::prepare(const fs::path& folder)
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
         return fail(folder.string() + ": cannot be created");
-    const bool ours = fs::exists(folder / kMarker, ec);
+    std::vector<fs::path> present;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+        present.push_back(entry.path());
+    if (!present.empty() && !fs::exists(folder / kMarker, ec))
+        return fail(folder.string() + ": not empty and not written by assetgen; refusing to clear it");
+    for (const fs::path& path : present)
     {
-        if (!ours)
-            return fail(folder.string() + ": not empty and not written by assetgen; refusing to clear it");
-        fs::remove_all(entry.path(), ec);
+        fs::remove_all(path, ec);
         if (ec)
-            return fail(entry.path().string() + ": cannot be removed");
+            return fail(path.string() + ": cannot be removed");
     }
     return writeFile(folder / kMarker, "placeholder asset set written by assetgen\n");
 }

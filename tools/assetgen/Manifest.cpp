@@ -35,7 +35,7 @@ bool readImages(const json& list, const std::string& where, std::string& error, 
         std::string kind = "shape";
         std::string shape = "rounded";
         ImageSpec spec;
-        bool hasColour = entry.has("color");
+        const bool hasColour = entry.has("color");
         int alpha = 255;
         if (!entry.allowOnly({"name", "pattern", "ranges", "size", "kind", "shape", "color", "alpha", "note"}) ||
             !entry.names(names) || !entry.size("size", spec.width, spec.height) ||
