@@ -9,8 +9,7 @@ namespace game {
 std::string classNameOf(const std::type_info& type);
 
 /// The name of the object's dynamic type.
-template <typename T>
-std::string classNameOf(const T& object)
+template <typename T> std::string classNameOf(const T& object)
 {
     return classNameOf(typeid(object));
 }

@@ -7,6 +7,7 @@
 #include "scene/Director.h"
 #include "shell/AdScaleOnSceneChange.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameLog.h"
 #include "shell/HostRoles.h"
 #include "shell/LanguageTable.h"
 #include "shell/LaunchSettings.h"
@@ -111,14 +112,14 @@ void GameApplication::ShowFullScreenAd()
 
 void GameApplication::DownloadVideoFromURL(const char* file)
 {
-    engine::log::print("tovili", "Application 1");
+    engine::log::print(game::kLogTag, "Application 1");
     engine::HostBridge& bridge = engine::HostBridge::getInstance();
     const engine::HostBridge::MethodInfo info =
         bridge.findStaticMethod(game::kRoleActivity, "downloadVideoFromURL", game::kSignatureString);
     if (info.found)
     {
-        engine::log::print("tovili", "Application 2");
+        engine::log::print(game::kLogTag, "Application 2");
         bridge.call(info, {std::string(file != nullptr ? file : "")});
     }
-    engine::log::print("tovili", "Application 4");
+    engine::log::print(game::kLogTag, "Application 4");
 }

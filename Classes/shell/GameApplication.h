@@ -7,9 +7,6 @@
 class GameApplication : public engine::Application
 {
 public:
-    GameApplication() = default;
-    ~GameApplication() override = default;
-
     /// The launch sequence: language, skeleton-cache bookkeeping, string dictionary, launch settings,
     /// offline fall of the needs meters, outfit reset, design size, first scene.
     bool applicationDidFinishLaunching() override;

@@ -12,8 +12,7 @@ public:
     /// Every screen sends "Tovili : " followed by its class name once from its entry.
     static void sendScreen(const std::string& name);
     /// The value goes to the host as a 32-bit int.
-    static void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                          long value);
+    static void sendEvent(const std::string& category, const std::string& action, const std::string& label, long value);
     static void setTrackUncaughtExceptions(bool track);
     static void setDispatchInterval(int seconds);
     static void setTrackerWithTrackingId(const std::string& trackingId);

@@ -22,8 +22,7 @@ MultiLanguageDictionary::MultiLanguageDictionary(const engine::ValueMap& root)
 const char* MultiLanguageDictionary::getText(const std::string& key, int languageIndex) const
 {
     const auto found = m_texts.find(key);
-    if (found == m_texts.end() || languageIndex < 0 ||
-        static_cast<std::size_t>(languageIndex) >= found->second.size())
+    if (found == m_texts.end() || languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= found->second.size())
         return "";
     return found->second[static_cast<std::size_t>(languageIndex)].c_str();
 }

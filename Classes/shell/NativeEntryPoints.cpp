@@ -8,6 +8,7 @@
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameLog.h"
 #include "shell/HostRoles.h"
 #include "shell/demoClass.h"
 
@@ -19,7 +20,6 @@ using engine::UserDefault;
 namespace game {
 
 namespace {
-constexpr char kLogTag[] = "tovili";
 constexpr char kVideoSuffix[] = ".mp4";
 
 void storeBool(const std::string& key, bool value)

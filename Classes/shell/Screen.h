@@ -17,8 +17,7 @@ namespace game {
 ///     engine::Director::getInstance().replaceScene(CareView::createScene());
 ///
 /// T needs a default constructor that Screen<T> can reach (declare none, or befriend Screen<T>).
-template <class T>
-class Screen : public ScreenLayer
+template <class T> class Screen : public ScreenLayer
 {
 public:
     /// A new zero-filled T after its init(), autoreleased; nullptr (and freed) when init() fails.

@@ -10,6 +10,7 @@
 #include "scene/Scene.h"
 #include "shell/ClassName.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameLog.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/demoClass.h"
 
@@ -185,7 +186,7 @@ void ScreenLayer::onExit()
     if (!last)
         return;
     Director::getInstance().getEventDispatcher().setEnabled(true);
-    engine::log::info("tovili", getDescription() + " left with input off: input on again");
+    engine::log::info(kLogTag, getDescription() + " left with input off: input on again");
 }
 
 void ScreenLayer::Tap_Sound()
@@ -193,9 +194,7 @@ void ScreenLayer::Tap_Sound()
     engine::AudioEngine::getInstance().playEffect(m_tapSoundFile, false, 1.0f, 0.0f, 1.0f);
 }
 
-void ScreenLayer::Start_Vocal(float)
-{
-}
+void ScreenLayer::Start_Vocal(float) {}
 
 void ScreenLayer::EnabledKeyBack(float)
 {
@@ -224,12 +223,8 @@ bool ScreenLayer::onTouchesBegan(engine::Touch*, engine::Event*)
     return true;
 }
 
-void ScreenLayer::onTouchesMoved(engine::Touch*, engine::Event*)
-{
-}
+void ScreenLayer::onTouchesMoved(engine::Touch*, engine::Event*) {}
 
-void ScreenLayer::onTouchesEnded(engine::Touch*, engine::Event*)
-{
-}
+void ScreenLayer::onTouchesEnded(engine::Touch*, engine::Event*) {}
 
 } // namespace game

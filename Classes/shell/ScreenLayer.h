@@ -74,10 +74,10 @@ public:
 protected:
     ScreenLayer() = default;
 
-    /// Entry steps 1-3: the layer's own init, sendScreenView(), hidePromotion(). False when the layer's
-    /// init fails.
+    /// The head of an entry: the layer's own init, sendScreenView(), hidePromotion(). False when the
+    /// layer's init fails.
     bool beginEntry();
-    /// Entry steps 5-7: applySqueeze(), Start_Vocal and EnabledKeyBack once after their delays (seconds),
+    /// The tail of an entry: applySqueeze(), Start_Vocal and EnabledKeyBack once after their delays (seconds),
     /// addTouchListener().
     void finishEntry(float startVocalDelay = 1.0f, float keyBackDelay = 1.0f);
 

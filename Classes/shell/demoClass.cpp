@@ -7,6 +7,7 @@
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "shell/GameLog.h"
 #include "shell/HostRoles.h"
 
 #include <variant>
@@ -128,7 +129,7 @@ void demoClass::ScaleMyView_Global()
     // The edge away from the banner stays in place while the scene scales.
     const bool bannerAtBottom = settings.getBoolForKey("Ad_Gravity_Bottom");
     scene->setAnchorPoint(bannerAtBottom ? engine::Vec2(0.5f, 1.0f) : engine::Vec2(0.5f, 0.0f));
-    engine::log::print("tovili", "Scale : %f", ratio);
+    engine::log::print(game::kLogTag, "Scale : %f", ratio);
     if (scene->getScaleY() == ratio)
         return;
     scene->setScaleY(1.0f);

@@ -64,12 +64,22 @@ TEST(GameApplication, FirstLaunchStoresTheMetersAtSixtyAndTheLaunchTime)
 TEST(GameApplication, LaunchWritesItsSettingsInOrderAndTellsTheHostTheLanguage)
 {
     Harness harness;
-    const std::vector<std::string> expected = {
-        "SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData", "AdScaleRatio", "Scale_Ratio", "Ad_Gravity_Bottom",
-        "SoundCheck", "isAppLaunchOnce", "LastDate", "LastHour", "LastMinute", "View112", "LastPercentage112",
-        "View113", "LastPercentage113", "View114", "LastPercentage114", "View115", "LastPercentage115", "View116",
-        "LastPercentage116", "View117", "LastPercentage117", "DressupAccesories", "DressupCap", "DressupDress",
-        "DressupGlass", "DressupSocks", "DressupShoes", "isSmallAdLoaded", "isSmallAdLoaded"};
+    const std::vector<std::string> expected = {"SpineIndex",        "IsAppOpenFirsTime_Spine",
+                                               "SpineResetData",    "AdScaleRatio",
+                                               "Scale_Ratio",       "Ad_Gravity_Bottom",
+                                               "SoundCheck",        "isAppLaunchOnce",
+                                               "LastDate",          "LastHour",
+                                               "LastMinute",        "View112",
+                                               "LastPercentage112", "View113",
+                                               "LastPercentage113", "View114",
+                                               "LastPercentage114", "View115",
+                                               "LastPercentage115", "View116",
+                                               "LastPercentage116", "View117",
+                                               "LastPercentage117", "DressupAccesories",
+                                               "DressupCap",        "DressupDress",
+                                               "DressupGlass",      "DressupSocks",
+                                               "DressupShoes",      "isSmallAdLoaded",
+                                               "isSmallAdLoaded"};
     EXPECT_EQ(settingKeys(harness), expected);
     EXPECT_EQ(harness.getInt("SpineIndex"), 1);
     EXPECT_FALSE(harness.getBool("IsAppOpenFirsTime_Spine"));
@@ -182,8 +192,8 @@ TEST(GameApplication, LaunchTimeIsStoredRightAfter2038)
 TEST(GameApplication, EveryLaunchResetsTheOutfit)
 {
     Harness harness;
-    const char* keys[] = {"DressupAccesories", "DressupCap", "DressupDress", "DressupGlass", "DressupSocks",
-                          "DressupShoes"};
+    const char* keys[] = {"DressupAccesories", "DressupCap",   "DressupDress",
+                          "DressupGlass",      "DressupSocks", "DressupShoes"};
     for (const char* key : keys)
         harness.setInt(key, 5);
     harness.relaunch();

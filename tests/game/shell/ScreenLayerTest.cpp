@@ -80,11 +80,11 @@ TEST(ScreenLayer, EntrySendsOneScreenViewAndHidesThePromotion)
     harness.frames(1);
     harness.clearRecords();
     engine::Director::getInstance().replaceScene(ProbeScreen::createScene());
-    shelltest::expectCalls(harness.host(),
-                           {{"PlatformAnalytics", "sendScreen", "(Ljava/lang/String;)V",
-                             {std::string("Tovili : ProbeScreen")}},
-                            {"PlatformActivity", "mainScreenFalse", "()Lorg/tovili/PlatformActivity;", {}},
-                            {"PlatformActivity", "hideMore", "()Lorg/tovili/PlatformActivity;", {}}});
+    shelltest::expectCalls(
+        harness.host(),
+        {{"PlatformAnalytics", "sendScreen", "(Ljava/lang/String;)V", {std::string("Tovili : ProbeScreen")}},
+         {"PlatformActivity", "mainScreenFalse", "()Lorg/tovili/PlatformActivity;", {}},
+         {"PlatformActivity", "hideMore", "()Lorg/tovili/PlatformActivity;", {}}});
 }
 
 TEST(ScreenLayer, BackKeyWorksFromTheEndOfTheFirstSecondAndOnlyForCodeSix)

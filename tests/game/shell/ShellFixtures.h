@@ -59,8 +59,7 @@ public:
 };
 
 /// The game launched, then `T`'s scene replacing the first one and running.
-template <class T>
-T* runScreen(testsupport::Harness& harness)
+template <class T> T* runScreen(testsupport::Harness& harness)
 {
     harness.frames(1);
     engine::Director::getInstance().replaceScene(T::createScene());
