@@ -409,9 +409,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
     if (m_particles.empty() || m_texture == nullptr)
         return;
     std::vector<Vertex> vertices;
-    std::vector<int> indices;
     vertices.reserve(m_particles.size() * 4);
-    indices.reserve(m_particles.size() * 6);
     for (const Particle& p : m_particles)
     {
         if (p.size <= 0.0f)
@@ -425,7 +423,6 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
                             static_cast<std::uint8_t>(clamp01(p.color.g) * 255.0f + 0.5f),
                             static_cast<std::uint8_t>(clamp01(p.color.b) * 255.0f + 0.5f),
                             static_cast<std::uint8_t>(clamp01(p.color.a) * 255.0f + 0.5f));
-        const int first = static_cast<int>(vertices.size());
         // bl, br, tl, tr
         const Vec2 corners[4] = {Vec2(-half, -half), Vec2(half, -half), Vec2(-half, half), Vec2(half, half)};
         const Vec2 uvs[4] = {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};
@@ -434,12 +431,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
             const Vec2 rotated(corners[k].x * c - corners[k].y * s, corners[k].x * s + corners[k].y * c);
             vertices.push_back(Vertex{transform.apply(centre + rotated), uvs[k], color});
         }
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
     }
     if (vertices.empty())
         return;
-    renderer.drawTriangles(m_texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()), m_blend);
+    renderer.drawQuads(m_texture, vertices.data(), static_cast<int>(vertices.size() / 4), m_blend);
 }
 
 } // namespace engine

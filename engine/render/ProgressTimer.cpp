@@ -140,6 +140,13 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform)
                         (quad[2].texCoord - quad[0].texCoord) * a.y;
         vertices.push_back(Vertex{transform.apply(local), uv, color});
     }
+    if (m_type == Type::BAR)
+    {
+        // The bar's corners come bottom-left, bottom-right, top-right, top-left.
+        renderer.drawQuad(m_sprite->getTextureToDraw(), {vertices[0], vertices[1], vertices[3], vertices[2]},
+                          m_sprite->getBlendFunc());
+        return;
+    }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});

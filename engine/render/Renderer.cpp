@@ -39,6 +39,8 @@ SDL_Color toSdlColor(const Color4B& c)
 }
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+// Corners bottom-left, bottom-right, top-left, top-right, then the centre.
+constexpr int kCentreFanIndices[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
 
 } // namespace
 
@@ -135,7 +137,38 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, i
 
 void Renderer::drawQuad(const Texture2D* texture, const std::array<Vertex, 4>& quad, const BlendFunc& blend)
 {
-    drawTriangles(texture, quad.data(), 4, kQuadIndices, 6, blend);
+    drawQuads(texture, quad.data(), 1, blend);
+}
+
+void Renderer::drawQuads(const Texture2D* texture, const Vertex* corners, int quadCount, const BlendFunc& blend)
+{
+    if (corners == nullptr || quadCount <= 0)
+        return;
+    m_quadIndices.clear();
+    if (texture == nullptr || !m_surface->needsPaddedTextures())
+    {
+        for (int q = 0; q < quadCount; ++q)
+            for (int index : kQuadIndices)
+                m_quadIndices.push_back(q * 4 + index);
+        drawTriangles(texture, corners, quadCount * 4, m_quadIndices.data(), static_cast<int>(m_quadIndices.size()),
+                      blend);
+        return;
+    }
+    // SDL's software renderer redraws two triangles that make an upright rectangle as a scaled copy, which
+    // mistakes turned and padded textures; four triangles around the centre keep its triangle sampling.
+    m_fanVertices.clear();
+    for (int q = 0; q < quadCount; ++q)
+    {
+        const Vertex* quad = corners + q * 4;
+        Vertex centre = quad[0];
+        centre.position = (quad[0].position + quad[1].position + quad[2].position + quad[3].position) * 0.25f;
+        centre.texCoord = (quad[0].texCoord + quad[1].texCoord + quad[2].texCoord + quad[3].texCoord) * 0.25f;
+        m_fanVertices.insert(m_fanVertices.end(), {quad[0], quad[1], quad[2], quad[3], centre});
+        for (int index : kCentreFanIndices)
+            m_quadIndices.push_back(q * 5 + index);
+    }
+    drawTriangles(texture, m_fanVertices.data(), static_cast<int>(m_fanVertices.size()), m_quadIndices.data(),
+                  static_cast<int>(m_quadIndices.size()), blend);
 }
 
 void Renderer::fillRect(const AffineTransform& transform, const Size& size, const Color4B& color)
@@ -242,7 +275,7 @@ SDL_Texture* Renderer::deviceTexture(const Texture2D& texture)
             log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(created, padded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         texture.m_deviceCopies.push_back(Texture2D::DeviceCopy{this, created, 0});
         m_uploaded.insert(&texture);
         it = texture.m_deviceCopies.end() - 1;

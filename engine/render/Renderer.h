@@ -58,6 +58,8 @@ public:
                        int indexCount, const BlendFunc& blend);
     /// Corners in the order bottom-left, bottom-right, top-left, top-right.
     void drawQuad(const Texture2D* texture, const std::array<Vertex, 4>& quad, const BlendFunc& blend);
+    /// quadCount quads of four corners each, in drawQuad's order.
+    void drawQuads(const Texture2D* texture, const Vertex* corners, int quadCount, const BlendFunc& blend);
     /// Fills the rectangle (0, 0, size) under the transform; colour alpha is straight, 0..255.
     void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color);
 
@@ -90,6 +92,8 @@ private:
     std::vector<Rect> m_clipStack;                    // device pixels, y down
     std::vector<std::uint8_t> m_padded;               // scratch for padded uploads
     std::vector<SDL_Vertex> m_deviceVertices;         // scratch for drawing
+    std::vector<Vertex> m_fanVertices;                // scratch for quads drawn as fans
+    std::vector<int> m_quadIndices;                   // scratch for quads
 };
 
 } // namespace engine

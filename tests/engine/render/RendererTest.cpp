@@ -196,13 +196,16 @@ TEST_F(RendererTest, FlipMirrorsTheSpritesOwnImageOnly)
     {
         bool flipX;
         bool flipY;
+        float rotation;
         Color4B topLeft, topRight, bottomLeft, bottomRight;
     };
     const Case cases[] = {
-        {false, false, Color4B::RED, Color4B::GREEN, Color4B::BLUE, Color4B::WHITE},
-        {true, false, Color4B::GREEN, Color4B::RED, Color4B::WHITE, Color4B::BLUE},
-        {false, true, Color4B::BLUE, Color4B::WHITE, Color4B::RED, Color4B::GREEN},
-        {true, true, Color4B::WHITE, Color4B::BLUE, Color4B::GREEN, Color4B::RED},
+        {false, false, 0, Color4B::RED, Color4B::GREEN, Color4B::BLUE, Color4B::WHITE},
+        {true, false, 0, Color4B::GREEN, Color4B::RED, Color4B::WHITE, Color4B::BLUE},
+        {false, true, 0, Color4B::BLUE, Color4B::WHITE, Color4B::RED, Color4B::GREEN},
+        {true, true, 0, Color4B::WHITE, Color4B::BLUE, Color4B::GREEN, Color4B::RED},
+        {false, false, 90, Color4B::BLUE, Color4B::RED, Color4B::WHITE, Color4B::GREEN},
+        {true, false, 90, Color4B::WHITE, Color4B::GREEN, Color4B::BLUE, Color4B::RED},
     };
     for (const Case& c : cases)
     {
@@ -211,12 +214,15 @@ TEST_F(RendererTest, FlipMirrorsTheSpritesOwnImageOnly)
         s->setPosition(100, 100); // covers 90..110
         s->setFlippedX(c.flipX);
         s->setFlippedY(c.flipY);
+        s->setRotation(c.rotation);
         Sprite* child = Sprite::create(dot);
-        child->setPosition(30, 10); // right of the sprite, whatever the flip
+        // 20 points right of the sprite's centre on screen, whatever the flip.
+        child->setPosition(c.rotation == 0 ? Vec2(30, 10) : Vec2(10, 30));
         s->addChild(child);
         scene->addChild(s);
         drawFrame();
-        const std::string what = std::string("flip ") + (c.flipX ? "x" : "-") + (c.flipY ? "y" : "-");
+        const std::string what = std::string("flip ") + (c.flipX ? "x" : "-") + (c.flipY ? "y" : "-") + " turned " +
+                                 std::to_string(static_cast<int>(c.rotation));
         EXPECT_TRUE(sameColor(pixel(92, 107), c.topLeft)) << what << " top left";
         EXPECT_TRUE(sameColor(pixel(107, 107), c.topRight)) << what << " top right";
         EXPECT_TRUE(sameColor(pixel(92, 92), c.bottomLeft)) << what << " bottom left";
@@ -375,4 +381,31 @@ TEST_F(RendererTest, DrawNodeFillsShapes)
     draw->clear();
     drawFrame();
     EXPECT_TRUE(sameColor(pixel(120, 120), kBlack));
+}
+
+TEST_F(RendererTest, ScaledRectanglesOfATextureShowOnlyTheirTexels)
+{
+    // Eight one-pixel columns of distinct reds; a sprite of columns 4 and 5 scaled 8 times.
+    const std::string strip = writePng("strip.png", 8, 2, [](int x, int) {
+        return Color4B(static_cast<std::uint8_t>(10 + 30 * x), 0, 0, 255);
+    });
+    for (float rotation : {0.0f, 180.0f})
+    {
+        scene->removeAllChildren();
+        Sprite* s = Sprite::create(strip, Rect(4, 0, 2, 2));
+        s->setAnchorPoint(Vec2::ZERO);
+        s->setScale(8.0f);
+        s->setRotation(rotation);
+        s->setPosition(rotation == 0 ? Vec2(100, 100) : Vec2(116, 116)); // covers 100..116 either way
+        scene->addChild(s);
+        drawFrame();
+        const std::uint8_t left = rotation == 0 ? 130 : 160;
+        const std::uint8_t right = rotation == 0 ? 160 : 130;
+        for (int x = 100; x < 116; ++x)
+        {
+            const Color4B expected(x < 108 ? left : right, 0, 0, 255);
+            EXPECT_TRUE(sameColor(pixel(x, 108), expected, 0))
+                << "turned " << rotation << " x " << x << ": " << describe(pixel(x, 108));
+        }
+    }
 }
