@@ -7,7 +7,7 @@
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 #include "render/detail/EmbeddedImage.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,13 +121,13 @@ ParticleSystem::~ParticleSystem()
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
-    const std::string fullPath = detail::TempFiles::fullPathForFilename(plistFile);
+    const std::string fullPath = detail::findFile(plistFile);
     if (fullPath.empty())
     {
         log::warn("render", "ParticleSystem: cannot find \"" + plistFile + "\"");
         return false;
     }
-    const ValueMap dictionary = detail::TempFiles::getValueMapFromFile(fullPath);
+    const ValueMap dictionary = detail::readValueMap(fullPath);
     if (dictionary.empty())
     {
         log::warn("render", "ParticleSystem: no emitter in \"" + plistFile + "\"");
@@ -215,7 +215,7 @@ void ParticleSystem::loadTexture(const ValueMap& dictionary, const std::string& 
     const std::string name = text(dictionary, "textureFileName");
     TextureCache& cache = TextureCache::getInstance();
     Texture2D* texture = nullptr;
-    if (!name.empty() && !folder.empty() && detail::TempFiles::isFileExist(folder + name))
+    if (!name.empty() && !folder.empty() && !detail::findFile(folder + name).empty())
         texture = cache.addImageQuietly(folder + name);
     if (texture == nullptr && !name.empty())
         texture = cache.addImageQuietly(name);
