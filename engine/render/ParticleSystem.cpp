@@ -389,13 +389,13 @@ Vec2 ParticleSystem::emitterPosition() const
     return m_position;
 }
 
-Vec2 ParticleSystem::drawPosition(const Particle& p) const
+Vec2 ParticleSystem::drawPosition(const Particle& p, const AffineTransform& worldToNode) const
 {
     switch (m_positionType)
     {
     case PositionType::FREE:
         // Where the emitter was at the particle's birth, in the emitter's space now.
-        return p.pos + convertToNodeSpace(p.startPos);
+        return p.pos + worldToNode.apply(p.startPos);
     case PositionType::RELATIVE:
         return p.pos - (m_position - p.startPos);
     case PositionType::GROUPED:
@@ -408,13 +408,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (m_particles.empty() || m_texture == nullptr)
         return;
+    const AffineTransform worldToNode = getWorldToNodeTransform();
     std::vector<Vertex> vertices;
     vertices.reserve(m_particles.size() * 4);
     for (const Particle& p : m_particles)
     {
         if (p.size <= 0.0f)
             continue;
-        const Vec2 centre = drawPosition(p);
+        const Vec2 centre = drawPosition(p, worldToNode);
         const float half = p.size * 0.5f;
         const float radians = -degreesToRadians(p.rotation);
         const float c = std::cos(radians);
