@@ -309,9 +309,10 @@ void BabyAnimation::idleTurn(const std::vector<std::string>& animations, bool st
     const std::string animation = animations[engine::random32() % animations.size()];
     const float seconds = durationOf(animation);
     skeleton->addAnimation(0, animation, false, 0.0f);
+    // The sound first, so that it is stopped at the animation's end before the next turn stops the pet.
+    ReactionChain::runSound(skeleton, animation + ".mp3", seconds);
     skeleton->runAction(
         engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] { IdleAnimation(); })));
-    ReactionChain::runSound(skeleton, animation + ".mp3", seconds);
 }
 
 void BabyAnimation::dressUpPose()

@@ -127,6 +127,10 @@ void ReactionChain::run()
         }
         return engine::DelayTime::create(step.seconds);
     };
+    // The sound goes first: at the frame both end it completes, stopping its effect, before the chain's idle
+    // turn stops the skeleton's actions.
+    if (m_parallel)
+        runSound(skeleton, m_parallel->name, m_parallel->seconds);
     std::vector<engine::FiniteTimeAction*> actions;
     for (const Step& step : m_steps)
         actions.push_back(makeStep(step));
@@ -138,8 +142,6 @@ void ReactionChain::run()
             finishChain(pet, pause, callbacks);
         }));
     skeleton->runAction(engine::Sequence::createWithVector(actions));
-    if (m_parallel)
-        runSound(skeleton, m_parallel->name, m_parallel->seconds);
 }
 
 } // namespace game
