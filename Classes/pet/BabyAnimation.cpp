@@ -64,11 +64,11 @@ const BabyAnimation::Zone BabyAnimation::kZones[] = {
 };
 
 const BabyAnimation::ZoneField BabyAnimation::kTapOrder[] = {
-    &BabyAnimation::leftEyeZone,   &BabyAnimation::rightEyeZone, &BabyAnimation::noseZone,
-    &BabyAnimation::bone60Zone,    &BabyAnimation::bone10Zone,   &BabyAnimation::leftArmZone,
-    &BabyAnimation::rightArmZone,  &BabyAnimation::leftHandZone, &BabyAnimation::rightHandZone,
-    &BabyAnimation::bone7Zone,     &BabyAnimation::bone15Zone,   &BabyAnimation::headZone,
-    &BabyAnimation::bellyZone,     &BabyAnimation::leftLegZone,  &BabyAnimation::rightLegZone,
+    &BabyAnimation::leftEyeZone,  &BabyAnimation::rightEyeZone, &BabyAnimation::noseZone,
+    &BabyAnimation::bone60Zone,   &BabyAnimation::bone10Zone,   &BabyAnimation::leftArmZone,
+    &BabyAnimation::rightArmZone, &BabyAnimation::leftHandZone, &BabyAnimation::rightHandZone,
+    &BabyAnimation::bone7Zone,    &BabyAnimation::bone15Zone,   &BabyAnimation::headZone,
+    &BabyAnimation::bellyZone,    &BabyAnimation::leftLegZone,  &BabyAnimation::rightLegZone,
 };
 
 namespace {
@@ -98,7 +98,7 @@ constexpr float kFaceBaseX = 250.0f;
 // Taps.
 constexpr float kTapDistance = 10.0f;
 constexpr float kKitchenLowestTapY = 411.0f;
-constexpr int kMultiTapCount = 4; // more than this many head taps
+constexpr int kMultiTapCount = 4; // a multi-tap takes more head taps than this
 constexpr float kMultiTapSeconds = 0.8f;
 constexpr float kTapListenPause = 0.5f;
 
@@ -311,8 +311,8 @@ void BabyAnimation::idleTurn(const std::vector<std::string>& animations, bool st
     skeleton->addAnimation(0, animation, false, 0.0f);
     // The sound first, so that it is stopped at the animation's end before the next turn stops the pet.
     ReactionChain::runSound(skeleton, animation + ".mp3", seconds);
-    skeleton->runAction(
-        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] { IdleAnimation(); })));
+    skeleton->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                                 engine::CallFunc::create([this] { IdleAnimation(); })));
 }
 
 void BabyAnimation::dressUpPose()
@@ -326,8 +326,7 @@ void BabyAnimation::toiletDance()
 {
     isPotty = isEven(engine::random32());
     // The bedroom has its own set of toilet sounds.
-    auto soundOf = [](const std::string& animation)
-    {
+    auto soundOf = [](const std::string& animation) {
         if (!isSleepingView)
             return animation + ".mp3";
         if (animation == "Toilet1")
@@ -335,8 +334,7 @@ void BabyAnimation::toiletDance()
         return std::string(animation == "Toilet2_1" ? "Toilet2_2 New.mp3" : "Toilet2_3 New.mp3");
     };
     ReactionChain chain(*this);
-    auto dance = [&](const std::string& animation)
-    {
+    auto dance = [&](const std::string& animation) {
         chain.queue(animation);
         chain.sound(soundOf(animation), durationOf(animation));
     };
@@ -408,7 +406,12 @@ void BabyAnimation::bedroomHeadTap(const Vec2& point)
     stopAllEffects();
     playOnce(kSlapSound);
     const float seconds = durationOf("Touch1");
-    ReactionChain(*this).queue("Touch1").wait(seconds).parallelSound("Touch1.mp3", seconds).pause(kTapListenPause).run();
+    ReactionChain(*this)
+        .queue("Touch1")
+        .wait(seconds)
+        .parallelSound("Touch1.mp3", seconds)
+        .pause(kTapListenPause)
+        .run();
 }
 
 void BabyAnimation::zoneReaction(const Zone& zone)
@@ -487,8 +490,7 @@ bool BabyAnimation::isOnPet(const Vec2& point) const
 
 bool BabyAnimation::isOnBody(const Vec2& point) const
 {
-    return isOnPet(point) && point.x > kBodyMinX && point.x < kBodyMaxX && point.y > kBodyMinY &&
-           point.y < kBodyMaxY;
+    return isOnPet(point) && point.x > kBodyMinX && point.x < kBodyMaxX && point.y > kBodyMinY && point.y < kBodyMaxY;
 }
 
 bool BabyAnimation::onTouchesBegan(engine::Touch* touch, engine::Event*)

@@ -114,8 +114,7 @@ void ReactionChain::run()
     if (!m_track1.empty())
         skeleton->setAnimation(1, m_track1, false);
 
-    auto makeStep = [skeleton](const Step& step) -> engine::FiniteTimeAction*
-    {
+    auto makeStep = [skeleton](const Step& step) -> engine::FiniteTimeAction* {
         switch (step.kind)
         {
         case StepKind::Sound:
@@ -135,12 +134,10 @@ void ReactionChain::run()
     for (const Step& step : m_steps)
         actions.push_back(makeStep(step));
     BabyAnimation* pet = &m_pet;
-    actions.push_back(engine::CallFunc::create(
-        [pet, pause = m_pause, callbacks = m_callbacks]
-        {
-            pet->IdleAnimation();
-            finishChain(pet, pause, callbacks);
-        }));
+    actions.push_back(engine::CallFunc::create([pet, pause = m_pause, callbacks = m_callbacks] {
+        pet->IdleAnimation();
+        finishChain(pet, pause, callbacks);
+    }));
     skeleton->runAction(engine::Sequence::createWithVector(actions));
 }
 

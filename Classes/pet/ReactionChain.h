@@ -57,7 +57,12 @@ public:
     void run();
 
 private:
-    enum class StepKind { Sound, Wait, Queue };
+    enum class StepKind
+    {
+        Sound,
+        Wait,
+        Queue
+    };
     struct Step
     {
         StepKind kind = StepKind::Wait;

@@ -57,19 +57,35 @@ TEST_F(PetTest, NeedReactionsPlayTheirAnimationsWithTheirSoundsAndPauseListening
         std::vector<SoundStep> sounds;
     };
     const std::vector<Row> rows = {
-        {"dress-up pose one", {.dressUp = true}, [](engine::Random& r) { return r.next() % 5 == 0 && isEven(r.next()); },
-         {"Dress_Up_1"}, {{"Dress2.mp3", "Dress_Up_1"}}},
-        {"dress-up pose two", {.dressUp = true}, [](engine::Random& r) { return r.next() % 5 == 0 && !isEven(r.next()); },
-         {"Dress_Up_2"}, {{"Dress1.mp3", "Dress_Up_2"}}},
-        {"dress-up pose despite needs", {.dressUp = true, .hungry = 1, .sleepy = 1},
-         [](engine::Random& r) { return r.next() % 5 == 0 && isEven(r.next()); }, {"Dress_Up_1"},
+        {"dress-up pose one",
+         {.dressUp = true},
+         [](engine::Random& r) { return r.next() % 5 == 0 && isEven(r.next()); },
+         {"Dress_Up_1"},
          {{"Dress2.mp3", "Dress_Up_1"}}},
-        {"hungry and sleepy", {.hungry = 1, .sleepy = 1}, [](engine::Random& r) { return isEven(r.next()); },
-         {"Hungry_Sleepy", "Yawn"}, {{"Hungry_Sleepy.mp3", "Hungry_Sleepy"}, {"Yawn.mp3", "Yawn"}}},
-        {"hungry", {.hungry = 1, .tired = 1}, [](engine::Random& r) { return (r.next() & 3u) == 0; }, {"Hungry"},
+        {"dress-up pose two",
+         {.dressUp = true},
+         [](engine::Random& r) { return r.next() % 5 == 0 && !isEven(r.next()); },
+         {"Dress_Up_2"},
+         {{"Dress1.mp3", "Dress_Up_2"}}},
+        {"dress-up pose despite needs",
+         {.dressUp = true, .hungry = 1, .sleepy = 1},
+         [](engine::Random& r) { return r.next() % 5 == 0 && isEven(r.next()); },
+         {"Dress_Up_1"},
+         {{"Dress2.mp3", "Dress_Up_1"}}},
+        {"hungry and sleepy",
+         {.hungry = 1, .sleepy = 1},
+         [](engine::Random& r) { return isEven(r.next()); },
+         {"Hungry_Sleepy", "Yawn"},
+         {{"Hungry_Sleepy.mp3", "Hungry_Sleepy"}, {"Yawn.mp3", "Yawn"}}},
+        {"hungry",
+         {.hungry = 1, .tired = 1},
+         [](engine::Random& r) { return (r.next() & 3u) == 0; },
+         {"Hungry"},
          {{"Hungry.mp3", "Hungry"}}},
-        {"sleepy: the idle's sound, as long as the idle", {.hungry = 2, .sleepy = 1},
-         [](engine::Random& r) { return isEven(r.next()); }, {"Yawn", "Sleepy"},
+        {"sleepy: the idle's sound, as long as the idle",
+         {.hungry = 2, .sleepy = 1},
+         [](engine::Random& r) { return isEven(r.next()); },
+         {"Yawn", "Sleepy"},
          {{"Yawn.mp3", "Yawn"}, {"Idle.mp3", "Idle"}}},
     };
     runPet();
@@ -129,24 +145,22 @@ TEST_F(PetTest, IdleTurnsComeBackToBackWithTheirOwnSoundsAndLeaveListeningAlone)
         const bool needReaction = row.flags.hungry == 1 || row.flags.sleepy == 1;
         // Draws that keep every turn an idle turn, and the names they pick.
         Names expected;
-        const std::uint32_t seed = seedWhere(
-            [&](engine::Random& r)
+        const std::uint32_t seed = seedWhere([&](engine::Random& r) {
+            expected.clear();
+            for (int turn = 0; turn < kTurns; ++turn)
             {
-                expected.clear();
-                for (int turn = 0; turn < kTurns; ++turn)
+                if (needReaction)
                 {
-                    if (needReaction)
-                    {
-                        const std::uint32_t choice = r.next();
-                        const bool reacts = row.flags.hungry == 1 && row.flags.sleepy != 1 ? (choice & 3u) == 0
-                                                                                             : isEven(choice);
-                        if (reacts)
-                            return false;
-                    }
-                    expected.push_back(row.list[r.next() % 4 % 2]);
+                    const std::uint32_t choice = r.next();
+                    const bool reacts =
+                        row.flags.hungry == 1 && row.flags.sleepy != 1 ? (choice & 3u) == 0 : isEven(choice);
+                    if (reacts)
+                        return false;
                 }
-                return true;
-            });
+                expected.push_back(row.list[r.next() % 4 % 2]);
+            }
+            return true;
+        });
         harness.clearRecords();
         idleWith(seed);
         EXPECT_EQ(track(0), Names{expected.front()});
@@ -171,14 +185,12 @@ TEST_F(PetTest, DressUpIdleTurnQueuesBehindWhatThePetPlays)
     isDressupView = true;
     harness.clearRecords();
     Names expected;
-    idleWith(seedWhere(
-        [&](engine::Random& r)
-        {
-            if (r.next() % 5 == 0)
-                return false;
-            expected = {playing, r.next() % 2 == 0 ? "Idle" : "Idle_EB"};
-            return true;
-        }));
+    idleWith(seedWhere([&](engine::Random& r) {
+        if (r.next() % 5 == 0)
+            return false;
+        expected = {playing, r.next() % 2 == 0 ? "Idle" : "Idle_EB"};
+        return true;
+    }));
     EXPECT_EQ(track(0), expected);
     EXPECT_TRUE(harness.hostMethods().empty());
     harness.frames(1);
@@ -216,8 +228,9 @@ TEST_F(PetTest, ToiletDanceQueuesTwoHundredAndOneStepsWithTheRoomsSounds)
         EXPECT_EQ(track(0), expected);
         EXPECT_EQ(harness.hostMethods(), Names{"stopListnening"});
 
-        auto soundOf = [&row](const std::string& animation)
-        { return animation == "Toilet1" ? row.sounds[0] : animation == "Toilet2_1" ? row.sounds[1] : row.sounds[2]; };
+        auto soundOf = [&row](const std::string& animation) {
+            return animation == "Toilet1" ? row.sounds[0] : animation == "Toilet2_1" ? row.sounds[1] : row.sounds[2];
+        };
         harness.frames(1);
         harness.frames(framesFor(duration("Toilet1")) + framesFor(duration(expected[1])));
         EXPECT_EQ(harness.playedEffects(), (Names{soundOf(expected[0]), soundOf(expected[1]), soundOf(expected[2])}));

@@ -34,21 +34,21 @@ struct ZoneRow
 };
 
 inline const std::vector<ZoneRow> kZoneRows = {
-        {"head", "bone26", {0, 20}, "Touch1", "Touch1.mp3"},
-        {"belly", "bone9", {0, -30}, "Touch1", "Touch1.mp3"},
-        {"left leg", "bone6", {10, 10}, "Leg_L", "Leg_L.mp3"},
-        {"right leg", "bone14", {-10, 10}, "Leg_R", "Leg_R.mp3"},
-        {"left eye", "L_Eye", {0, 0}, "26oops", "26oops.mp3"},
-        {"right eye", "R_Eye", {0, 0}, "26oops", "26oops.mp3"},
-        {"nose", "Nose", {0, 0}, "18Angry", "18Angry.mp3"},
-        {"bone60", "bone60", {0, 0}, "01Normal", "28MakingFace.mp3"},
-        {"bone10", "bone10", {0, 20}, "15stop2", "15stop2.mp3"},
-        {"left arm", "L_H11", {-35, -30}, "08show2", "08show2.mp3"},
-        {"right arm", "R_H2", {35, -30}, "04Wave", "04Wave.mp3"},
-        {"left hand", "L_H2", {-5, -15}, "02Attention", "02Attention.mp3"},
-        {"right hand", "R_H3", {5, -20}, "03ThumbsUp", "03ThumbsUp.mp3"},
-        {"bone7", "bone7", {5, -50}, "19shocked", "19shocked.mp3"},
-        {"bone15", "bone15", {-5, -50}, "19shocked", "19shocked.mp3"},
+    {"head", "bone26", {0, 20}, "Touch1", "Touch1.mp3"},
+    {"belly", "bone9", {0, -30}, "Touch1", "Touch1.mp3"},
+    {"left leg", "bone6", {10, 10}, "Leg_L", "Leg_L.mp3"},
+    {"right leg", "bone14", {-10, 10}, "Leg_R", "Leg_R.mp3"},
+    {"left eye", "L_Eye", {0, 0}, "26oops", "26oops.mp3"},
+    {"right eye", "R_Eye", {0, 0}, "26oops", "26oops.mp3"},
+    {"nose", "Nose", {0, 0}, "18Angry", "18Angry.mp3"},
+    {"bone60", "bone60", {0, 0}, "01Normal", "28MakingFace.mp3"},
+    {"bone10", "bone10", {0, 20}, "15stop2", "15stop2.mp3"},
+    {"left arm", "L_H11", {-35, -30}, "08show2", "08show2.mp3"},
+    {"right arm", "R_H2", {35, -30}, "04Wave", "04Wave.mp3"},
+    {"left hand", "L_H2", {-5, -15}, "02Attention", "02Attention.mp3"},
+    {"right hand", "R_H3", {5, -20}, "03ThumbsUp", "03ThumbsUp.mp3"},
+    {"bone7", "bone7", {5, -50}, "19shocked", "19shocked.mp3"},
+    {"bone15", "bone15", {-5, -50}, "19shocked", "19shocked.mp3"},
 };
 
 /// Zone indices (creation order) in the order a tap tests them.
@@ -139,11 +139,11 @@ protected:
         std::vector<engine::Vec2> candidates;
         for (int i = 1; i < 20; ++i)
             for (int j = 1; j < 20; ++j)
-                candidates.push_back({box.getMinX() + box.size.width * i / 20.0f,
-                                      box.getMinY() + box.size.height * j / 20.0f});
+                candidates.push_back(
+                    {box.getMinX() + box.size.width * i / 20.0f, box.getMinY() + box.size.height * j / 20.0f});
         const engine::Vec2 centre{box.getMidX(), box.getMidY()};
-        std::stable_sort(candidates.begin(), candidates.end(), [centre](engine::Vec2 a, engine::Vec2 b)
-                         { return a.distance(centre) < b.distance(centre); });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [centre](engine::Vec2 a, engine::Vec2 b) { return a.distance(centre) < b.distance(centre); });
         for (const engine::Vec2& point : candidates)
         {
             const bool clear = std::none_of(earlier.begin(), earlier.end(),
