@@ -34,6 +34,8 @@ TEST(SoundAction, TheSoundStartsWithTheAnimationAndStopsWhenTheSequenceMovesOn)
     int callbackFrame = -1;
     bool playingAtCallback = true;
     SoundAction* sound = SoundAction::create("Eat.mp3", duration, 0);
+    // Kept past the sequence's end, which releases it.
+    sound->retain();
     pet->runAction(engine::Sequence::create(game::SetAnimationAction::create(pet, "Eat", false), sound,
                                             engine::CallFunc::create([&] {
                                                 callbackFrame = framesRun;
@@ -59,6 +61,7 @@ TEST(SoundAction, TheSoundStartsWithTheAnimationAndStopsWhenTheSequenceMovesOn)
     EXPECT_EQ(stage.stops(sound->getID()), 1);
     EXPECT_EQ(sound->getFileName(), "Eat.mp3");
     EXPECT_EQ(sound->getIDD(), 0);
+    sound->release();
 }
 
 TEST(SoundAction, RemovedHalfwayItKeepsSounding)
