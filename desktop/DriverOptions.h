@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop
+{
+
+/// What the command line asked for.
+struct DriverOptions
+{
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> script; // "-": standard input
+    std::string assets;                // the asset folder
+    bool assetsGiven = false;          // false: the generated placeholder set
+    std::optional<std::string> data;   // none: a fresh temporary folder (headless) or the user's folder
+    std::optional<std::int64_t> clock; // seconds since the epoch; none: the real clock
+    std::optional<std::uint32_t> seed; // none: from the clock
+    std::optional<std::string> trace;  // "-": standard output
+    std::vector<std::string> hostMissing;
+    bool draw = false;
+};
+
+} // namespace desktop
