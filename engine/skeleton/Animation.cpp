@@ -1,0 +1,16 @@
+#include "skeleton/Animation.h"
+
+namespace engine {
+
+Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration)
+    : m_name(std::move(name)), m_timelines(std::move(timelines)), m_duration(duration)
+{
+}
+
+void Animation::apply(Skeleton& skeleton, float time) const
+{
+    for (const std::unique_ptr<Timeline>& timeline : m_timelines)
+        timeline->apply(skeleton, time);
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "skeleton/KeyframeTimeline.h"
+
+namespace engine {
+
+/// Sets one slot's colour (and with two colours its dark colour too) to absolute key values, 0..1 per channel.
+class SlotColorTimeline : public KeyframeTimeline
+{
+public:
+    /// Keys hold r, g, b, a; with `twoColor`, then the dark r, g, b.
+    SlotColorTimeline(int slotIndex, bool twoColor);
+
+    void apply(Skeleton& skeleton, float time) const override;
+
+private:
+    int m_slotIndex;
+    bool m_twoColor;
+};
+
+} // namespace engine

@@ -1,0 +1,282 @@
+#include "skeleton/detail/AnimationReader.h"
+
+#include "skeleton/Animation.h"
+#include "skeleton/AttachmentTimeline.h"
+#include "skeleton/BoneTimeline.h"
+#include "skeleton/SkeletonData.h"
+#include "skeleton/SlotColorTimeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::detail {
+
+namespace {
+
+// Deep enough for deform keys (skin, slot, attachment, keys); fuzzed files may nest further.
+constexpr int kMaxSkippedDepth = 4;
+
+/// Key fields of a bone timeline: names, defaults, and whether the load scale applies.
+struct BoneKeyFields
+{
+    BoneTimeline::Property property;
+    const char* names[2];
+    float defaults[2];
+    bool scaled;
+};
+
+constexpr BoneKeyFields kBoneKeyFields[] = {
+    {BoneTimeline::Property::Rotate, {"angle", nullptr}, {0.0f, 0.0f}, false},
+    {BoneTimeline::Property::Translate, {"x", "y"}, {0.0f, 0.0f}, true},
+    {BoneTimeline::Property::Scale, {"x", "y"}, {1.0f, 1.0f}, false},
+    {BoneTimeline::Property::Shear, {"x", "y"}, {0.0f, 0.0f}, false},
+};
+
+const BoneKeyFields* boneKeyFields(const std::string& type)
+{
+    static constexpr const char* kTypes[] = {"rotate", "translate", "scale", "shear"};
+    for (std::size_t i = 0; i < std::size(kTypes); ++i)
+    {
+        if (type == kTypes[i])
+            return &kBoneKeyFields[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool AnimationReader::read(const Json& root, SkeletonData& data)
+{
+    const auto animations = root.find("animations");
+    if (animations == root.end())
+        return true;
+    if (!m_reader.expectObject(*animations, "'animations'"))
+        return false;
+    for (const auto& [name, map] : animations->items())
+    {
+        if (!readAnimation(name, map, data))
+            return false;
+    }
+    return true;
+}
+
+bool AnimationReader::readAnimation(const std::string& name, const Json& map, SkeletonData& data)
+{
+    const std::string where = "animation '" + name + "'";
+    if (!m_reader.expectObject(map, where))
+        return false;
+    m_duration = 0.0f;
+    Timelines timelines;
+    for (const auto& [section, value] : map.items())
+    {
+        bool ok = true;
+        if (section == "bones")
+            ok = readBoneTimelines(value, data, timelines);
+        else if (section == "slots")
+            ok = readSlotTimelines(value, data, timelines);
+        else if (section == "drawOrder" || section == "draworder")
+        {
+            m_reader.skip("draw order keys");
+            ok = readKeyTimes(value, where + ", draw order");
+        }
+        else if (section == "events")
+            ok = readKeyTimes(value, where + ", events");
+        else
+        {
+            m_reader.skip(section + " keys");
+            scanSkipped(value, 0);
+        }
+        if (!ok)
+            return false;
+    }
+    data.addAnimation(std::make_unique<Animation>(name, std::move(timelines), m_duration));
+    return true;
+}
+
+bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(bones, "'bones' of an animation"))
+        return false;
+    for (const auto& [boneName, map] : bones.items())
+    {
+        const std::string where = "animation of bone '" + boneName + "'";
+        const int boneIndex = data.findBoneIndex(boneName);
+        if (boneIndex < 0)
+            return m_reader.fail(where + ": no such bone");
+        if (!m_reader.expectObject(map, where))
+            return false;
+        for (const auto& [type, keys] : map.items())
+        {
+            const BoneKeyFields* fields = boneKeyFields(type);
+            if (fields == nullptr)
+            {
+                m_reader.skip("bone " + type + " keys");
+                continue;
+            }
+            const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
+            auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
+            const auto readValues =
+                [this, fields, scale](const Json& key, std::span<float> values, const std::string& at)
+            {
+                for (std::size_t i = 0; i < values.size(); ++i)
+                {
+                    values[i] = fields->defaults[i];
+                    if (!m_reader.readNumber(key, fields->names[i], values[i], at))
+                        return false;
+                    values[i] *= scale;
+                }
+                return true;
+            };
+            if (!readKeyframes(keys, *timeline, readValues, where + ", " + type))
+                return false;
+            if (timeline->getKeyCount() > 0)
+                out.push_back(std::move(timeline));
+        }
+    }
+    return true;
+}
+
+bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(slots, "'slots' of an animation"))
+        return false;
+    for (const auto& [slotName, map] : slots.items())
+    {
+        const std::string where = "animation of slot '" + slotName + "'";
+        const int slotIndex = data.findSlotIndex(slotName);
+        if (slotIndex < 0)
+            return m_reader.fail(where + ": no such slot");
+        if (!m_reader.expectObject(map, where))
+            return false;
+        for (const auto& [type, keys] : map.items())
+        {
+            const std::string at = where + ", " + type;
+            if (type == "attachment")
+            {
+                if (!readAttachmentKeys(keys, slotIndex, out, at))
+                    return false;
+                continue;
+            }
+            if (type != "color" && type != "twoColor")
+            {
+                m_reader.skip("slot " + type + " keys");
+                continue;
+            }
+            const bool twoColor = type == "twoColor";
+            auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
+            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w)
+            {
+                Color4F light;
+                Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
+                bool present = false;
+                if (!m_reader.readColor(key, twoColor ? "light" : "color", light, present, w))
+                    return false;
+                if (twoColor && !m_reader.readColor(key, "dark", dark, present, w))
+                    return false;
+                const float channels[7] = {light.r, light.g, light.b, light.a, dark.r, dark.g, dark.b};
+                std::copy(channels, channels + v.size(), v.begin());
+                return true;
+            };
+            if (!readKeyframes(keys, *timeline, readValues, at))
+                return false;
+            if (timeline->getKeyCount() > 0)
+                out.push_back(std::move(timeline));
+        }
+    }
+    return true;
+}
+
+bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
+                                    const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    float previous = -std::numeric_limits<float>::infinity();
+    std::vector<float> values(timeline.getChannelCount());
+    for (const Json& key : keys)
+    {
+        float time = 0.0f;
+        Curve curve;
+        if (!readKeyTime(key, previous, time, where) || !readValues(key, values, where) ||
+            !m_reader.readCurve(key, curve, where))
+            return false;
+        timeline.addKey(time, values, curve);
+    }
+    return true;
+}
+
+bool AnimationReader::readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    auto timeline = std::make_unique<AttachmentTimeline>(slotIndex);
+    float previous = -std::numeric_limits<float>::infinity();
+    for (const Json& key : keys)
+    {
+        float time = 0.0f;
+        std::string name;
+        if (!readKeyTime(key, previous, time, where) || !m_reader.readString(key, "name", name, where))
+            return false;
+        const auto field = key.find("name");
+        const bool empties = field == key.end() || field->is_null();
+        timeline->addKey(time, empties ? std::nullopt : std::optional<std::string>(name));
+    }
+    if (!keys.empty())
+        out.push_back(std::move(timeline));
+    return true;
+}
+
+bool AnimationReader::readKeyTime(const Json& key, float& previous, float& time, const std::string& where)
+{
+    if (!key.is_object())
+        return m_reader.fail(where + ": a key is not an object");
+    if (!m_reader.readNumber(key, "time", time, where))
+        return false;
+    if (time < previous)
+        return m_reader.fail(where + ": keys go back in time");
+    previous = time;
+    m_duration = std::max(m_duration, time);
+    return true;
+}
+
+bool AnimationReader::readKeyTimes(const Json& keys, const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    for (const Json& key : keys)
+    {
+        float time = 0.0f;
+        if (!key.is_object())
+            return m_reader.fail(where + ": a key is not an object");
+        if (!m_reader.readNumber(key, "time", time, where))
+            return false;
+        m_duration = std::max(m_duration, time);
+    }
+    return true;
+}
+
+void AnimationReader::scanSkipped(const Json& section, int depth)
+{
+    if (depth > kMaxSkippedDepth)
+        return;
+    if (section.is_array())
+    {
+        for (const Json& key : section)
+        {
+            const auto time = key.find("time");
+            if (time == key.end() || !time->is_number())
+                continue;
+            const double seconds = time->get<double>();
+            if (std::isfinite(seconds) && seconds < std::numeric_limits<float>::max())
+                m_duration = std::max(m_duration, static_cast<float>(seconds));
+        }
+        return;
+    }
+    if (!section.is_object())
+        return;
+    for (const auto& item : section.items())
+        scanSkipped(item.value(), depth + 1);
+}
+
+} // namespace engine::detail

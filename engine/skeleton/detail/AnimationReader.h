@@ -1,0 +1,51 @@
+#pragma once
+
+#include "skeleton/detail/JsonReader.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+class KeyframeTimeline;
+class SkeletonData;
+class Timeline;
+} // namespace engine
+
+namespace engine::detail {
+
+/// Reads the animations of a skeleton file: bone rotate/translate/scale/shear and slot attachment/colour
+/// timelines. Other timelines are read past but count towards the duration. Bones and slots must already be
+/// in the data.
+class AnimationReader
+{
+public:
+    explicit AnimationReader(JsonReader& reader) : m_reader(reader) {}
+
+    bool read(const Json& root, SkeletonData& data);
+
+private:
+    using Timelines = std::vector<std::unique_ptr<Timeline>>;
+    /// Reads one key's channel values.
+    using ValueReader = std::function<bool(const Json& key, std::span<float> values, const std::string& where)>;
+
+    bool readAnimation(const std::string& name, const Json& map, SkeletonData& data);
+    bool readBoneTimelines(const Json& bones, const SkeletonData& data, Timelines& out);
+    bool readSlotTimelines(const Json& slots, const SkeletonData& data, Timelines& out);
+    bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
+                       const std::string& where);
+    bool readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where);
+    /// Reads a key's time, which must not go back, into the duration.
+    bool readKeyTime(const Json& key, float& previous, float& time, const std::string& where);
+    /// A list of keys that is read only for its times (draw order, events).
+    bool readKeyTimes(const Json& keys, const std::string& where);
+    /// The latest "time" anywhere in a skipped section, a few levels deep.
+    void scanSkipped(const Json& section, int depth);
+
+    JsonReader& m_reader;
+    float m_duration = 0.0f;
+};
+
+} // namespace engine::detail

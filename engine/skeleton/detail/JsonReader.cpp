@@ -1,0 +1,168 @@
+#include "skeleton/detail/JsonReader.h"
+
+#include <cmath>
+
+namespace engine::detail {
+
+namespace {
+
+bool hexByte(const std::string& text, std::size_t at, float& out)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + 2; ++i)
+    {
+        const char c = text[i];
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        value = value * 16 + digit;
+    }
+    out = static_cast<float>(value) / 255.0f;
+    return true;
+}
+
+bool finiteNumber(const Json& value, float& out)
+{
+    if (!value.is_number())
+        return false;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > 3.0e38)
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+const Json* field(const Json& object, const char* key)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null())
+        return nullptr;
+    return &*found;
+}
+
+} // namespace
+
+bool JsonReader::fail(const std::string& message)
+{
+    if (m_error.empty())
+        m_error = message;
+    return false;
+}
+
+std::string JsonReader::describeSkipped() const
+{
+    std::string text;
+    for (const std::string& feature : m_skipped)
+        text += (text.empty() ? "" : ", ") + feature;
+    return text;
+}
+
+bool JsonReader::readNumber(const Json& object, const char* key, float& out, const std::string& where)
+{
+    const Json* value = field(object, key);
+    if (value != nullptr && !finiteNumber(*value, out))
+        return fail(where + ": '" + key + "' is not a finite number");
+    return true;
+}
+
+bool JsonReader::readString(const Json& object, const char* key, std::string& out, const std::string& where)
+{
+    const Json* value = field(object, key);
+    if (value == nullptr)
+        return true;
+    if (!value->is_string())
+        return fail(where + ": '" + key + "' is not a string");
+    out = value->get<std::string>();
+    return true;
+}
+
+bool JsonReader::readBool(const Json& object, const char* key, bool& out, const std::string& where)
+{
+    const Json* value = field(object, key);
+    if (value == nullptr)
+        return true;
+    if (!value->is_boolean())
+        return fail(where + ": '" + key + "' is not a boolean");
+    out = value->get<bool>();
+    return true;
+}
+
+bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bool& present, const std::string& where)
+{
+    present = false;
+    std::string text;
+    if (!readString(object, key, text, where))
+        return false;
+    if (field(object, key) == nullptr)
+        return true;
+    Color4F color;
+    const bool ok = (text.size() == 8 || text.size() == 6) && hexByte(text, 0, color.r) && hexByte(text, 2, color.g) &&
+                    hexByte(text, 4, color.b) && (text.size() == 6 || hexByte(text, 6, color.a));
+    if (!ok)
+        return fail(where + ": '" + key + "' is not an RRGGBBAA colour");
+    out = color;
+    present = true;
+    return true;
+}
+
+bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where)
+{
+    out = Curve::linear();
+    const Json* curve = field(key, "curve");
+    if (curve == nullptr)
+        return true;
+    if (curve->is_string())
+    {
+        const std::string name = curve->get<std::string>();
+        if (name == "stepped")
+            out = Curve::stepped();
+        else if (name != "linear")
+            return fail(where + ": unknown curve '" + name + "'");
+        return true;
+    }
+    float c[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    if (curve->is_array())
+    {
+        if (curve->size() != 4)
+            return fail(where + ": a bezier curve needs 4 numbers");
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            if (!finiteNumber((*curve)[i], c[i]))
+                return fail(where + ": a bezier curve needs 4 numbers");
+        }
+    }
+    else if (!finiteNumber(*curve, c[0]) || !readNumber(key, "c2", c[1], where) ||
+             !readNumber(key, "c3", c[2], where) || !readNumber(key, "c4", c[3], where))
+    {
+        return fail(where + ": 'curve' is not a curve");
+    }
+    out = Curve::bezier(c[0], c[1], c[2], c[3]);
+    return true;
+}
+
+bool JsonReader::requireString(const Json& object, const char* key, std::string& out, const std::string& where)
+{
+    const Json* value = field(object, key);
+    if (value == nullptr || !value->is_string())
+        return fail(where + ": '" + key + "' must be a string");
+    out = value->get<std::string>();
+    return true;
+}
+
+bool JsonReader::expectObject(const Json& value, const std::string& where)
+{
+    return value.is_object() || fail(where + " is not an object");
+}
+
+bool JsonReader::expectArray(const Json& value, const std::string& where)
+{
+    return value.is_array() || fail(where + " is not an array");
+}
+
+} // namespace engine::detail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Color.h"
+#include "skeleton/Curve.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+
+namespace engine::detail {
+
+/// Keeps file order, which is the data order of animations and skins.
+using Json = nlohmann::ordered_json;
+
+/// Shared state of one skeleton file read: typed field access that records the first error instead of
+/// throwing, the load scale, and the features that were skipped (reported in one line at the end).
+class JsonReader
+{
+public:
+    explicit JsonReader(float scale) : m_scale(scale) {}
+
+    float getScale() const { return m_scale; }
+
+    /// Records the first error; always returns false so callers can `return fail(...)`.
+    bool fail(const std::string& message);
+    const std::string& getError() const { return m_error; }
+    /// Remembers a skipped feature once.
+    void skip(const std::string& feature) { m_skipped.insert(feature); }
+    /// The skipped features, comma-separated; "" for none.
+    std::string describeSkipped() const;
+
+    /// Optional fields: `out` keeps its value when the key is absent (or null); a wrong type fails, naming
+    /// `where` and the key. Numbers must be finite.
+    bool readNumber(const Json& object, const char* key, float& out, const std::string& where);
+    bool readString(const Json& object, const char* key, std::string& out, const std::string& where);
+    bool readBool(const Json& object, const char* key, bool& out, const std::string& where);
+    /// "RRGGBBAA" or "RRGGBB" (alpha 1); `present` tells whether the key was there.
+    bool readColor(const Json& object, const char* key, Color4F& out, bool& present, const std::string& where);
+    /// The segment curve of a key: absent (linear), "stepped", [cx1, cy1, cx2, cy2] or the number form with
+    /// c2, c3 and c4.
+    bool readCurve(const Json& key, Curve& out, const std::string& where);
+    /// A required string field.
+    bool requireString(const Json& object, const char* key, std::string& out, const std::string& where);
+    /// Type checks that fail naming `where`.
+    bool expectObject(const Json& value, const std::string& where);
+    bool expectArray(const Json& value, const std::string& where);
+
+private:
+    float m_scale;
+    std::string m_error;
+    std::set<std::string> m_skipped;
+};
+
+} // namespace engine::detail

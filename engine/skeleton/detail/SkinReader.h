@@ -1,0 +1,38 @@
+#pragma once
+
+#include "skeleton/detail/JsonReader.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Atlas;
+class Attachment;
+class SkeletonData;
+class Skin;
+} // namespace engine
+
+namespace engine::detail {
+
+/// Reads the skins of a skeleton file (the 3.5-3.7 object form and the 3.8 array form) and their attachments,
+/// resolving regions against the atlas. Bones and slots must already be in the data.
+class SkinReader
+{
+public:
+    SkinReader(JsonReader& reader, const Atlas* atlas) : m_reader(reader), m_atlas(atlas) {}
+
+    bool read(const Json& root, SkeletonData& data);
+
+private:
+    bool readSkin(const std::string& name, const Json& attachments, SkeletonData& data);
+    bool readSlotAttachments(const Json& attachments, std::size_t slotIndex, Skin& skin, const std::string& where);
+    Attachment* readAttachment(const std::string& key, const Json& map, const std::string& where);
+    Attachment* readRegion(const std::string& name, const Json& map, const std::string& where);
+
+    JsonReader& m_reader;
+    const Atlas* m_atlas;
+    int m_missingRegions = 0;
+    std::string m_firstMissingRegion;
+};
+
+} // namespace engine::detail
