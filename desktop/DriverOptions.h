@@ -22,6 +22,10 @@ struct DriverOptions
     std::optional<std::string> trace;  // "-": standard output
     std::vector<std::string> hostMissing;
     bool draw = false;
+
+    /// The seed asked for, or one drawn from the launch clock (the fixed one when given, so that a run with
+    /// a fixed clock repeats itself).
+    std::uint32_t effectiveSeed() const;
 };
 
 } // namespace desktop

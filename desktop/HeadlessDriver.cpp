@@ -4,13 +4,13 @@
 #include "ScriptParser.h"
 #include "StateDump.h"
 #include "TemporaryFolder.h"
+#include "TraceTarget.h"
 #include "TraceWriter.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/UserDefault.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,39 +142,19 @@ std::optional<std::vector<ScriptCommand>> HeadlessDriver::loadScript(int& status
     return commands;
 }
 
-std::uint32_t HeadlessDriver::seed() const
-{
-    if (m_options.seed)
-        return *m_options.seed;
-    const std::int64_t micros =
-        m_options.clock
-            ? *m_options.clock * 1000000
-            : std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    return static_cast<std::uint32_t>(micros ^ (micros >> 32));
-}
-
 int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::string& dataDir)
 {
-    std::ofstream file;
-    if (m_options.trace && *m_options.trace != "-")
-    {
-        file.open(*m_options.trace, std::ios::binary | std::ios::trunc);
-        if (!file)
-        {
-            std::fprintf(stderr, "tovili: cannot write the trace %s\n", m_options.trace->c_str());
-            return kExitFailed;
-        }
-    }
-    std::ostream& out = file.is_open() ? static_cast<std::ostream&>(file) : std::cout;
+    TraceTarget target;
+    if (!target.open(m_options.trace.value_or("-")))
+        return kExitFailed;
 
     SessionOptions session;
     session.assetsDir = m_options.assets;
     session.dataDir = dataDir;
     session.clockEpoch = m_options.clock;
-    session.seed = seed();
+    session.seed = m_options.effectiveSeed();
     // The trace outlives the runner, so that the game's last words at shut-down are traced too.
-    TraceWriter trace(out, GameRunner::kFrameSeconds, echoLogRequested());
+    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
     GameRunner runner(session, m_options.hostMissing, nullptr);
     trace.setFrameSource([&runner] { return runner.frame(); });
     runner.setDrawEveryFrame(m_options.draw);

@@ -34,7 +34,6 @@ private:
     int play(const std::vector<ScriptCommand>& commands, const std::string& dataDir);
     /// False when the run must stop: quit, or a failure (then `status` says which).
     bool execute(GameRunner& runner, const ScriptCommand& command, int& status);
-    std::uint32_t seed() const;
 
     DriverOptions m_options;
 };
