@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -169,18 +170,44 @@ TEST(HeadlessDriver, WithoutAScriptRunsTheLaunchAndTenSeconds)
 TEST(HeadlessDriver, SetLinesBeforeTheFirstFramesAreWrittenBeforeTheLaunch)
 {
     TempFolder folder;
-    const Outcome run = script(folder, "key 4\nset Early int 1\nwait 0.1\nset Late int 2\n");
+    // A second launch within ten minutes of the last one (the clock is 10:00): the launch takes 3 off each meter.
+    const Outcome run = script(folder, "key 4\n"
+                                       "set isAppLaunchOnce bool true\n"
+                                       "set LastDate int 2\n"
+                                       "set LastHour int 10\n"
+                                       "set LastMinute int 0\n"
+                                       "set View112 float 80\n"
+                                       "wait 0.1\n"
+                                       "set Late int 2\n"
+                                       "dump state.json\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<json> lines = traceLines(run.out);
-    std::vector<std::string> order;
-    for (const json& line : lines)
+    const json state = json::parse(readFile(folder.file("state.json")));
+    EXPECT_EQ(state["settings"]["View112"], 77.0);
+    int keyFrame = -1;
+    int lateFrame = -1;
+    for (const json& line : traceLines(run.out))
     {
-        if (line["kind"] == "setting")
-            order.push_back(line["key"].get<std::string>() + "@" + std::to_string(line["f"].get<int>()));
         if (line["kind"] == "key")
-            order.push_back("key@" + std::to_string(line["f"].get<int>()));
+            keyFrame = line["f"];
+        if (line["kind"] == "setting" && line["key"] == "Late")
+            lateFrame = line["f"];
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Early@0", "key@0", "Late@6"}));
+    EXPECT_EQ(keyFrame, 0);
+    EXPECT_EQ(lateFrame, 6);
+}
+
+TEST(HeadlessDriver, MissingHostMethodsFailTheirLookupByName)
+{
+    TempFolder folder;
+    const Outcome run = script(folder, "wait 0.1\n", {"--host-missing", "call_multilang,showMore"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, bool> found;
+    for (const json& line : ofKind(traceLines(run.out), "host"))
+        found[line["method"]] = line["found"];
+    ASSERT_TRUE(found.count("call_multilang")) << run.out;
+    EXPECT_FALSE(found["call_multilang"]);
+    ASSERT_TRUE(found.count("stopListnening")) << run.out;
+    EXPECT_TRUE(found["stopListnening"]);
 }
 
 TEST(HeadlessDriver, ABadScriptLineExitsWithTwoAndItsLineNumberBeforeAnythingRuns)

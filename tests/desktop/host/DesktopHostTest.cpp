@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ protected:
         options.seed = 1;
         m_runner = std::make_unique<GameRunner>(options, std::vector<std::string>{"sendScreen"}, nullptr);
         m_runner->launch();
+        // After the launch, which registers the game's own entries.
+        m_entries.emplace();
     }
     ~DesktopHostTest() override { m_runner.reset(); }
 
@@ -89,8 +92,8 @@ protected:
     TempFolder m_assets;
     TempFolder m_data;
     LogCapture m_logs;
-    EntryRecorder m_entries;
     std::unique_ptr<GameRunner> m_runner;
+    std::optional<EntryRecorder> m_entries;
 };
 
 std::string readFile(const std::string& path)
@@ -158,11 +161,11 @@ TEST_F(DesktopHostTest, ADownloadCopiesTheVideoAndAnswersWithItsNameASecondLater
     m_runner->steps(10);
     EXPECT_TRUE(callString("PlatformActivity", "downloadVideoFromURL", "Sample.mp4"));
     m_runner->steps(60);
-    EXPECT_TRUE(m_entries.calls().empty());
+    EXPECT_TRUE(m_entries->calls().empty());
     EXPECT_FALSE(std::filesystem::exists(m_data.file("Sample.mp4")));
     m_runner->step();
     // Delivered between frames 70 and 71, one second after the request.
-    EXPECT_EQ(m_entries.calls(), std::vector<std::string>{"downloadVideoSuccess Sample.mp4 @70"});
+    EXPECT_EQ(m_entries->calls(), std::vector<std::string>{"downloadVideoSuccess Sample.mp4 @70"});
     EXPECT_EQ(readFile(m_data.file("Sample.mp4")), kVideoBytes);
 }
 
@@ -176,7 +179,7 @@ TEST_F(DesktopHostTest, ADownloadOfANameThatIsNotAPlainFileNameIsRefused)
         EXPECT_EQ(m_logs.count("download refused"), 1) << name;
     }
     m_runner->runSeconds(2.0);
-    EXPECT_TRUE(m_entries.calls().empty());
+    EXPECT_TRUE(m_entries->calls().empty());
     EXPECT_FALSE(m_runner->host().hasPending());
 }
 
@@ -184,7 +187,7 @@ TEST_F(DesktopHostTest, ADownloadOfAVideoTheAssetsLackSendsNoSuccess)
 {
     callString("PlatformActivity", "downloadVideoFromURL", "Absent.mp4");
     m_runner->runSeconds(2.0);
-    EXPECT_TRUE(m_entries.calls().empty());
+    EXPECT_TRUE(m_entries->calls().empty());
     EXPECT_EQ(m_logs.count("download failed"), 1);
 }
 
@@ -194,14 +197,14 @@ TEST_F(DesktopHostTest, TheChildIsHeardOnlyWhileListeningAndStopListeningDropsTh
     host.childSpeaks(true);
     host.childSpeaks(false);
     m_runner->runSeconds(2.0);
-    EXPECT_TRUE(m_entries.calls().empty());
+    EXPECT_TRUE(m_entries->calls().empty());
 
     callActivity("startListening");
     host.childSpeaks(true);
     m_runner->runSeconds(1.0);
     host.childSpeaks(false);
     m_runner->runSeconds(2.0);
-    EXPECT_EQ(m_entries.calls(),
+    EXPECT_EQ(m_entries->calls(),
               (std::vector<std::string>{"TalkingEventStartTalking @120", "TalkingEventEndTalking @180",
                                         "TalkingEventPlayTalking @192", "TalkingEventPlayEndedTalking @252"}));
 
@@ -211,7 +214,7 @@ TEST_F(DesktopHostTest, TheChildIsHeardOnlyWhileListeningAndStopListeningDropsTh
     m_runner->step();
     callActivity("stopListnening");
     m_runner->runSeconds(2.0);
-    EXPECT_EQ(m_entries.calls().size(), 6u);
+    EXPECT_EQ(m_entries->calls().size(), 6u);
 }
 
 TEST_F(DesktopHostTest, SharingReportsTheImagePathAndAnswersLater)
@@ -219,7 +222,7 @@ TEST_F(DesktopHostTest, SharingReportsTheImagePathAndAnswersLater)
     callString("PlatformJniBridge", "SaveImageAndroidJNI", "Image_Save.png");
     EXPECT_EQ(m_logs.count("share image " + m_data.file("Image_Save.png")), 1);
     m_runner->runSeconds(1.0);
-    EXPECT_EQ(m_entries.calls(), std::vector<std::string>{"saveShareCallback @30"});
+    EXPECT_EQ(m_entries->calls(), std::vector<std::string>{"saveShareCallback @30"});
 }
 
 TEST_F(DesktopHostTest, TheExitDialogAsksBetweenFramesAndWithoutAWindowTheGameRunsOn)
