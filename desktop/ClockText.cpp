@@ -4,11 +4,9 @@
 #include <charconv>
 #include <ctime>
 
-namespace desktop
-{
+namespace desktop {
 
-namespace
-{
+namespace {
 
 bool hasShape(const std::string& text)
 {

@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// "YYYY-MM-DDTHH:MM" as seconds since the epoch, the fields read as UTC (the local zone of headless runs);
 /// nullopt when the text is not exactly of that form or names no real date and time.

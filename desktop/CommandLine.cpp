@@ -4,11 +4,9 @@
 
 #include <charconv>
 
-namespace desktop
-{
+namespace desktop {
 
-namespace
-{
+namespace {
 
 std::vector<std::string> splitNames(const std::string& list)
 {

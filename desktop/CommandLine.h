@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 /// Reads tovili's command line. Only the form checks are made here; whether the named files exist is
 /// for the runner to find out.

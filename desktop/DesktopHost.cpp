@@ -8,16 +8,14 @@
 #include <filesystem>
 #include <system_error>
 
-namespace desktop
-{
+namespace desktop {
 
 using engine::HostArgument;
 using engine::HostMethod;
 using engine::HostObject;
 using engine::HostResult;
 
-namespace
-{
+namespace {
 
 constexpr const char* kTag = "host";
 constexpr std::uint64_t kActivityHandle = 1;

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 /// The host application on the desktop: has every method the game names, with the game's descriptors, logs
 /// each call under the tag "host" and answers the way the Android host would as far as a desktop can. Its

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-namespace desktop
-{
+namespace desktop {
 
 std::uint32_t DriverOptions::effectiveSeed() const
 {

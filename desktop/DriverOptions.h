@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 /// What the command line asked for.
 struct DriverOptions

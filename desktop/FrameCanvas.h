@@ -2,13 +2,11 @@
 
 #include <string>
 
-namespace engine
-{
+namespace engine {
 class Scene;
 }
 
-namespace desktop
-{
+namespace desktop {
 
 /// Where the runner draws frames, and how it takes a screenshot of the current one.
 class FrameCanvas

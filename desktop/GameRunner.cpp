@@ -10,14 +10,12 @@
 #include <cmath>
 #include <cstdio>
 
-namespace desktop
-{
+namespace desktop {
 
 using engine::Director;
 using engine::Vec2;
 
-namespace
-{
+namespace {
 
 SessionOptions withHost(SessionOptions options, std::shared_ptr<DesktopHost> host)
 {
@@ -62,11 +60,9 @@ void GameRunner::launch()
     m_session.launch();
     // The director is new with every launch; its first scene takes effect at the first frame.
     Director& director = Director::getInstance();
-    director.setSceneObserver(
-        [](Director::SceneOp op, engine::Scene* scene, std::size_t depth) {
-            engine::trace::emit("scene",
-                                {{"op", opName(op)}, {"scene", StateDump::sceneClass(scene)}, {"depth", depth}});
-        });
+    director.setSceneObserver([](Director::SceneOp op, engine::Scene* scene, std::size_t depth) {
+        engine::trace::emit("scene", {{"op", opName(op)}, {"scene", StateDump::sceneClass(scene)}, {"depth", depth}});
+    });
     if (m_canvas != nullptr)
         director.setDrawFunction([canvas = m_canvas](engine::Scene* scene) { canvas->drawScene(scene); });
 }

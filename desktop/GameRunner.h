@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 class FrameCanvas;
 

@@ -1,6 +1,7 @@
 #include "HeadlessDriver.h"
 
 #include "GameRunner.h"
+#include "RendererCanvas.h"
 #include "ScriptParser.h"
 #include "StateDump.h"
 #include "TemporaryFolder.h"
@@ -9,6 +10,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/UserDefault.h"
+#include "render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +20,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
-namespace desktop
-{
+namespace desktop {
 
 using Verb = ScriptCommand::Verb;
 
-namespace
-{
+namespace {
 
 bool readWhole(std::istream& in, std::string& text)
 {
@@ -37,8 +38,7 @@ void writeSetting(const ScriptCommand& command)
 {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     std::visit(
-        [&store, &key = command.name](const auto& value)
-        {
+        [&store, &key = command.name](const auto& value) {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, bool>)
                 store.setBoolForKey(key, value);
@@ -155,7 +155,21 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     session.seed = m_options.effectiveSeed();
     // The trace outlives the runner, so that the game's last words at shut-down are traced too.
     TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
-    GameRunner runner(session, m_options.hostMissing, nullptr);
+    // A software surface only when something will be drawn: most runs never draw a frame.
+    const bool shoots =
+        std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.verb == Verb::Shot; });
+    std::unique_ptr<RendererCanvas> canvas;
+    if (m_options.draw || shoots)
+    {
+        std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createHeadless();
+        if (!renderer)
+        {
+            std::fprintf(stderr, "tovili: cannot make a surface to draw on\n");
+            return kExitFailed;
+        }
+        canvas = std::make_unique<RendererCanvas>(std::move(renderer));
+    }
+    GameRunner runner(session, m_options.hostMissing, canvas.get());
     trace.setFrameSource([&runner] { return runner.frame(); });
     runner.setDrawEveryFrame(m_options.draw);
 

@@ -6,8 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 class GameRunner;
 

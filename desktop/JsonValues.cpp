@@ -4,8 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace desktop
-{
+namespace desktop {
 
 double shortFloat(float value)
 {

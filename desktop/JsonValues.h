@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// The float through its shortest decimal text, so 0.1f reads as 0.1 in JSON rather than 0.10000000149011612.
 double shortFloat(float value);

@@ -5,13 +5,11 @@
 #include <functional>
 #include <vector>
 
-namespace engine
-{
+namespace engine {
 class Node;
 }
 
-namespace desktop
-{
+namespace desktop {
 
 /// Turns a scene graph into the state dump's node objects. Each node class that shows more than a plain
 /// node adds one writer here (see the list in NodeFields.cpp); a writer runs for every node of its class
@@ -27,8 +25,7 @@ private:
 
     template <typename T> static Writer writerFor(void (*write)(const T& node, nlohmann::json& out))
     {
-        return [write](const engine::Node& node, nlohmann::json& out)
-        {
+        return [write](const engine::Node& node, nlohmann::json& out) {
             if (const T* typed = dynamic_cast<const T*>(&node))
                 write(*typed, out);
         };

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace desktop
-{
+namespace desktop {
 
-namespace
-{
+namespace {
 // Due times are sums of frame lengths; this absorbs their rounding.
 constexpr double kSlackSeconds = 1e-6;
 } // namespace

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 /// What the desktop host will do later: actions with due times in simulated seconds, run between frames by
 /// the runner, never in the middle of one.

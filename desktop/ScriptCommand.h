@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// One line of a driver script, checked and ready to run. Only the fields its verb uses are set.
 struct ScriptCommand

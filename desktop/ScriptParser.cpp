@@ -6,13 +6,11 @@
 #include <cmath>
 #include <string_view>
 
-namespace desktop
-{
+namespace desktop {
 
 using Verb = ScriptCommand::Verb;
 
-namespace
-{
+namespace {
 
 struct VerbInfo
 {

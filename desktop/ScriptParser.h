@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 /// Reads driver scripts: one command a line, `#` at the start of a line or after a blank starts a comment.
 /// The whole script is checked before anything runs, so a bad line never leaves a run half done.

@@ -13,8 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace desktop
-{
+namespace desktop {
 
 using nlohmann::json;
 

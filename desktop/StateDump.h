@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace engine
-{
+namespace engine {
 class Scene;
 }
 
-namespace desktop
-{
+namespace desktop {
 
 /// The driver's state dump: simulated time, the running scene and the stack by their layer class, the
 /// search paths, every setting, the game's globals and the running scene's node tree.

@@ -5,8 +5,7 @@
 #include <system_error>
 #include <vector>
 
-namespace desktop
-{
+namespace desktop {
 
 TemporaryFolder::TemporaryFolder()
 {

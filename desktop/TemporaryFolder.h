@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// A fresh folder under the system's temporary folder, removed with everything in it on destruction.
 class TemporaryFolder

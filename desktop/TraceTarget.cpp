@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-namespace desktop
-{
+namespace desktop {
 
 bool TraceTarget::open(const std::string& destination)
 {

@@ -4,8 +4,7 @@
 #include <ostream>
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// Where the trace goes: standard output, a file of its own, or nowhere until opened.
 class TraceTarget

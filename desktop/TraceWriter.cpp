@@ -6,21 +6,18 @@
 
 #include <cstdio>
 
-namespace desktop
-{
+namespace desktop {
 
 TraceWriter::TraceWriter(std::ostream& out, double frameSeconds, bool echoLog)
     : m_out(out), m_frameSeconds(frameSeconds)
 {
-    m_token = engine::trace::addObserver([this](const std::string& kind, const nlohmann::json& fields)
-                                         { write(kind, fields); });
-    engine::log::setSink(
-        [echoLog](engine::log::Priority, const std::string& tag, const std::string& text)
-        {
-            engine::trace::emit("log", {{"tag", tag}, {"text", text}});
-            if (echoLog)
-                std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
-        });
+    m_token = engine::trace::addObserver(
+        [this](const std::string& kind, const nlohmann::json& fields) { write(kind, fields); });
+    engine::log::setSink([echoLog](engine::log::Priority, const std::string& tag, const std::string& text) {
+        engine::trace::emit("log", {{"tag", tag}, {"text", text}});
+        if (echoLog)
+            std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
+    });
 }
 
 TraceWriter::~TraceWriter()

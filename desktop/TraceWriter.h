@@ -7,8 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace desktop
-{
+namespace desktop {
 
 /// Writes every trace event as one JSON line: "kind", then "f" (frame) and "t" (simulated seconds), then the
 /// event's fields. While it lives it also routes the engine log into the trace as "log" events; the lines

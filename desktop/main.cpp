@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "HeadlessDriver.h"
+#include "WindowRunner.h"
 
 #include <cstdio>
 #include <string>
@@ -22,6 +23,5 @@ int main(int argc, char** argv)
     }
     if (options->headless)
         return desktop::HeadlessDriver(*options).run();
-    std::fprintf(stderr, "tovili: this build has no window yet; run it with --headless\n");
-    return desktop::HeadlessDriver::kExitFailed;
+    return desktop::WindowRunner(*options).run();
 }

@@ -13,8 +13,7 @@
 using nlohmann::json;
 using testsupport::TempFolder;
 
-namespace
-{
+namespace {
 
 struct Outcome
 {
@@ -116,6 +115,7 @@ TEST(HeadlessDriver, AScriptWithEveryVerbRunsAndTracesAndDumpsTheDocumentedField
                                        "foreground\n"
                                        "clock 2026-03-03T08:30\n"
                                        "dump state.json\n"
+                                       "shot frame.png\n"
                                        "quit\n"
                                        "wait 100\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -154,6 +154,12 @@ TEST(HeadlessDriver, AScriptWithEveryVerbRunsAndTracesAndDumpsTheDocumentedField
                   "anchor", "children"},
                  "tree node");
     EXPECT_EQ(state["tree"]["box"], json::array({0.0, 0.0, 768.0, 1024.0}));
+
+    // A PNG of the window's size: the signature, then the header's big-endian width and height.
+    const std::string png = readFile(folder.file("frame.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x03\x00\0\0\x04\x00", 8));
 }
 
 TEST(HeadlessDriver, WithoutAScriptRunsTheLaunchAndTenSeconds)

@@ -6,8 +6,7 @@ using desktop::ScriptCommand;
 using desktop::ScriptParser;
 using Verb = ScriptCommand::Verb;
 
-namespace
-{
+namespace {
 
 ScriptCommand parsed(const std::string& line)
 {

@@ -21,8 +21,7 @@ using testsupport::LogCapture;
 using testsupport::TempFolder;
 using testsupport::TraceCapture;
 
-namespace
-{
+namespace {
 
 constexpr const char* kActivity = "()Lorg/example/PlatformActivity;";
 constexpr const char* kString = "(Ljava/lang/String;)V";
@@ -41,13 +40,10 @@ public:
     {
         for (const std::string& name : kEntryNames)
         {
-            engine::NativeEntries::getInstance().add(
-                name,
-                [this, name](const std::string& arg)
-                {
-                    const auto frame = engine::Director::getInstance().getTotalFrames();
-                    m_calls.push_back(name + (arg.empty() ? "" : " " + arg) + " @" + std::to_string(frame));
-                });
+            engine::NativeEntries::getInstance().add(name, [this, name](const std::string& arg) {
+                const auto frame = engine::Director::getInstance().getTotalFrames();
+                m_calls.push_back(name + (arg.empty() ? "" : " " + arg) + " @" + std::to_string(frame));
+            });
         }
     }
     ~EntryRecorder()
