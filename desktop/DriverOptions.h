@@ -7,6 +7,11 @@
 
 namespace desktop {
 
+// tovili's exit status.
+constexpr int kExitDone = 0;     // the script ran to its end, or the player quit
+constexpr int kExitFailed = 1;   // anything else
+constexpr int kExitBadInput = 2; // a bad command line or script line
+
 /// What the command line asked for.
 struct DriverOptions
 {

@@ -147,19 +147,10 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     TraceTarget target;
     if (!target.open(m_options.trace.value_or("-")))
         return kExitFailed;
-
-    SessionOptions session;
-    session.assetsDir = m_options.assets;
-    session.dataDir = dataDir;
-    session.clockEpoch = m_options.clock;
-    session.seed = m_options.effectiveSeed();
     // The trace outlives the runner, so that the game's last words at shut-down are traced too.
     TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
-    // A software surface only when something will be drawn: most runs never draw a frame.
-    const bool shoots =
-        std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.verb == Verb::Shot; });
     std::unique_ptr<RendererCanvas> canvas;
-    if (m_options.draw || shoots)
+    if (needsDrawing(commands))
     {
         std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createHeadless();
         if (!renderer)
@@ -169,10 +160,33 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
         }
         canvas = std::make_unique<RendererCanvas>(std::move(renderer));
     }
+    SessionOptions session;
+    session.assetsDir = m_options.assets;
+    session.dataDir = dataDir;
+    session.clockEpoch = m_options.clock;
+    session.seed = m_options.effectiveSeed();
     GameRunner runner(session, m_options.hostMissing, canvas.get());
     trace.setFrameSource([&runner] { return runner.frame(); });
     runner.setDrawEveryFrame(m_options.draw);
 
+    const int status = runScript(runner, commands);
+    if (status == kExitDone && !trace.isGood())
+    {
+        std::fprintf(stderr, "tovili: the trace could not be written\n");
+        return kExitFailed;
+    }
+    return status;
+}
+
+bool HeadlessDriver::needsDrawing(const std::vector<ScriptCommand>& commands) const
+{
+    // Most runs never draw a frame, and then need no surface to draw on.
+    return m_options.draw ||
+           std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.verb == Verb::Shot; });
+}
+
+int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptCommand>& commands)
+{
     // The store reads the data folder now; settings written before the first frame are what the game finds.
     engine::UserDefault::reset();
     const auto firstFrames =
@@ -182,11 +196,11 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
         if (it->verb == Verb::Set)
             writeSetting(*it);
     }
-    engine::log::info("tovili", "seed " + std::to_string(session.seed));
+    engine::log::info("tovili", "seed " + std::to_string(runner.session().options().seed));
     runner.launch();
-
     if (!m_options.script)
         runner.runSeconds(kDefaultRunSeconds);
+
     int status = kExitDone;
     for (auto it = commands.begin(); it != commands.end(); ++it)
     {
@@ -199,11 +213,6 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
         }
         if (!execute(runner, *it, status))
             break;
-    }
-    if (status == kExitDone && !trace.isGood())
-    {
-        std::fprintf(stderr, "tovili: the trace could not be written\n");
-        return kExitFailed;
     }
     return status;
 }

@@ -15,9 +15,6 @@ class GameRunner;
 class HeadlessDriver
 {
 public:
-    static constexpr int kExitDone = 0;
-    static constexpr int kExitFailed = 1;
-    static constexpr int kExitBadInput = 2;
     /// What runs when there is no script: the launch and this much simulated time.
     static constexpr double kDefaultRunSeconds = 10.0;
 
@@ -29,8 +26,11 @@ public:
 private:
     /// nullopt (and the exit status in `status`) when the script cannot be read or has a bad line.
     std::optional<std::vector<ScriptCommand>> loadScript(int& status) const;
-    /// The status for the rest of the run after the game's data folder and trace are in place.
+    /// The run on a data folder that exists: opens the trace and, when needed, a surface to draw on.
     int play(const std::vector<ScriptCommand>& commands, const std::string& dataDir);
+    bool needsDrawing(const std::vector<ScriptCommand>& commands) const;
+    /// Settings written before the launch, the launch, then the script (or the default run).
+    int runScript(GameRunner& runner, const std::vector<ScriptCommand>& commands);
     /// False when the run must stop: quit, or a failure (then `status` says which).
     bool execute(GameRunner& runner, const ScriptCommand& command, int& status);
 

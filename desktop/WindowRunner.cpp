@@ -110,7 +110,7 @@ int WindowRunner::run()
     if (m_options.assetsGiven && !std::filesystem::is_directory(m_options.assets, error))
     {
         std::fprintf(stderr, "tovili: no asset folder %s\n", m_options.assets.c_str());
-        return 2;
+        return kExitBadInput;
     }
     // Without --data the window plays on the player's own folder, so the pet remembers them.
     const std::string dataDir = m_options.data ? *m_options.data : engine::FileUtils::getInstance().getWritablePath();
@@ -118,19 +118,19 @@ int WindowRunner::run()
     if (error)
     {
         std::fprintf(stderr, "tovili: cannot make %s: %s\n", dataDir.c_str(), error.message().c_str());
-        return 1;
+        return kExitFailed;
     }
     const VideoSubsystem video;
     if (!video.isReady() || !hasDisplay())
     {
         std::fprintf(stderr, "tovili: no display to open a window on; run it with --headless\n");
-        return 1;
+        return kExitFailed;
     }
     const WindowPtr window = openWindow();
     if (!window)
     {
         std::fprintf(stderr, "tovili: cannot open a window: %s\n", SDL_GetError());
-        return 1;
+        return kExitFailed;
     }
     return play(window.get(), dataDir);
 }
@@ -139,13 +139,16 @@ int WindowRunner::play(SDL_Window* window, const std::string& dataDir)
 {
     TraceTarget target;
     if (m_options.trace && !target.open(*m_options.trace))
-        return 1;
+        return kExitFailed;
     std::optional<TraceWriter> trace;
     if (target.stream() != nullptr)
         trace.emplace(*target.stream(), GameRunner::kFrameSeconds, true);
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createForWindow(window);
     if (!renderer)
-        return 1;
+    {
+        std::fprintf(stderr, "tovili: cannot draw in the window: %s\n", SDL_GetError());
+        return kExitFailed;
+    }
     RendererCanvas canvas(std::move(renderer));
 
     SessionOptions session;
@@ -172,7 +175,7 @@ int WindowRunner::play(SDL_Window* window, const std::string& dataDir)
         pacer.wait();
     }
     m_window = nullptr;
-    return 0;
+    return kExitDone;
 }
 
 void WindowRunner::handle(const SDL_Event& event, GameRunner& runner)

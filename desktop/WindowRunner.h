@@ -19,7 +19,8 @@ class WindowRunner
 public:
     explicit WindowRunner(DriverOptions options);
 
-    /// The exit status: 0 when the player quit or the game ended, 1 when no window could be opened.
+    /// The exit status: done when the player quit or the game ended; failed when no window could be opened;
+    /// bad input for an asset folder that does not exist.
     int run();
 
 private:

@@ -14,12 +14,12 @@ int main(int argc, char** argv)
     if (!options)
     {
         std::fprintf(stderr, "tovili: %s\n%s", error.c_str(), desktop::CommandLine::usage().c_str());
-        return desktop::HeadlessDriver::kExitBadInput;
+        return desktop::kExitBadInput;
     }
     if (options->help)
     {
         std::fputs(desktop::CommandLine::usage().c_str(), stdout);
-        return desktop::HeadlessDriver::kExitDone;
+        return desktop::kExitDone;
     }
     if (options->headless)
         return desktop::HeadlessDriver(*options).run();
