@@ -1,4 +1,5 @@
 #include "NodeFields.h"
+#include "base/AutoreleasePool.h"
 #include "platform/FileUtils.h"
 #include "render/Label.h"
 #include "render/ParticleSystem.h"
@@ -19,7 +20,11 @@ class NodeFieldsTest : public ::testing::Test
 {
 protected:
     NodeFieldsTest() { engine::FileUtils::getInstance().setSearchPaths({TOVILI_BINARY_DIR "/assets"}); }
-    ~NodeFieldsTest() override { engine::FileUtils::reset(); }
+    ~NodeFieldsTest() override
+    {
+        engine::AutoreleasePool::getInstance().clear();
+        engine::FileUtils::reset();
+    }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RendererCanvas.h"
 #include "TempFolder.h"
+#include "base/AutoreleasePool.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "scene/LayerColor.h"
@@ -27,4 +28,5 @@ TEST(RendererCanvas, AShotDrawsTheSceneAsItStandsAndSavesItAsAnOpaquePng)
     EXPECT_FALSE(image->hasAlpha());
     EXPECT_EQ(image->getPixel(100, 500), Color4B(200, 10, 20, 255));
     EXPECT_EQ(image->getPixel(600, 500), Color4B(0, 0, 0, 255));
+    engine::AutoreleasePool::getInstance().clear();
 }

@@ -1,4 +1,5 @@
 #include "TraceWriter.h"
+#include "base/AutoreleasePool.h"
 #include "TempFolder.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -52,6 +53,7 @@ TEST(TraceWriter, ImagesTheGameSavesAreTracedWithTheirSize)
         desktop::TraceWriter trace(out, 1.0 / 60.0, false);
         engine::RenderTexture* target = engine::RenderTexture::create(32, 16);
         ASSERT_TRUE(target->saveToFile("Image_Save.png", false));
+        engine::AutoreleasePool::getInstance().clear();
     }
     engine::FileUtils::reset();
     const std::vector<json> traced = lines(out.str());
