@@ -1,6 +1,6 @@
 #include "TraceWriter.h"
-#include "base/AutoreleasePool.h"
 #include "TempFolder.h"
+#include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "render/RenderTexture.h"
