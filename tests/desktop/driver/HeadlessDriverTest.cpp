@@ -269,3 +269,26 @@ TEST(HeadlessDriver, AFileThatCannotBeWrittenExitsWithOne)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no-such-folder/state.json"), std::string::npos) << run.err;
 }
+
+TEST(HeadlessDriver, TheLaunchTracesItsSettingsTheLanguageCallAndTheFirstScene)
+{
+    TempFolder folder;
+    const Outcome run = script(folder, "frames 2\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json> lines = traceLines(run.out);
+    std::vector<std::string> keys;
+    for (const json& line : ofKind(lines, "setting"))
+        keys.push_back(line["key"]);
+    for (const char* key : {"SpineIndex", "SpineResetData", "AdScaleRatio", "Ad_Gravity_Bottom", "SoundCheck",
+                            "isAppLaunchOnce", "LastDate", "View112", "LastPercentage117", "DressupDress",
+                            "isSmallAdLoaded"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    bool languageCall = false;
+    for (const json& line : ofKind(lines, "host"))
+        languageCall |= line["method"] == "call_multilang" && line["args"] == json::array({"13"});
+    EXPECT_TRUE(languageCall);
+    const std::vector<json> scenes = ofKind(lines, "scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["op"], "run");
+    EXPECT_EQ(scenes[0]["depth"], 1);
+}
