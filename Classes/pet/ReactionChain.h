@@ -17,8 +17,8 @@ class BabyAnimation;
 /// the pet (its skeleton's actions and tracks), asks the host to stop listening unless keepListening(), puts
 /// the animations on their track and runs on the skeleton one sequence: the steps, then IdleAnimation, then
 /// the pause, then start_Animation, then the extra callbacks; a parallel sound runs beside it in a sequence
-/// of its own. The next reaction's stop cancels whatever is left of it, but the idle turn it hands over to
-/// does not: the pause, start_Animation and the callbacks still follow.
+/// of its own and is stopped when the steps end. The next reaction's stop cancels whatever is left of it, but
+/// the idle turn it hands over to does not: the pause, start_Animation and the callbacks still follow.
 ///
 ///     ReactionChain(pet).queue("Hungry").sound("Hungry.mp3", GetAnimationDuration(pet.skeleton, "Hungry")).run();
 ///
