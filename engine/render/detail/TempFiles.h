@@ -1,7 +1,8 @@
 #pragma once
 
-// TEMPORARY: stands in for engine/platform/FileUtils until it is merged. Remove this file and replace
-// each `detail::TempFiles::` with `FileUtils::getInstance().` (and the include with "platform/FileUtils.h").
+// TEMPORARY: stands in for engine/platform/FileUtils until it is merged. Remove this file, and in
+// render/detail/ResourceFiles.cpp replace `TempFiles::` with `FileUtils::getInstance().` (including
+// "platform/FileUtils.h" instead).
 
 #include "base/Log.h"
 #include "base/Value.h"
