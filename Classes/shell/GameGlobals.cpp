@@ -35,6 +35,7 @@ int Current_Level_BestScore = 0;
 
 bool isIphone5 = false;
 int I5_Width = 0;
+bool isIphone = false;
 
 float ScalePixels = 100.0f;
 bool IsScaleWithAnimation = false;
@@ -90,6 +91,7 @@ void resetSharedGlobals()
     Current_Level_BestScore = 0;
     isIphone5 = false;
     I5_Width = 0;
+    isIphone = false;
     ScalePixels = 100.0f;
     IsScaleWithAnimation = false;
     isMainScreen = false;
@@ -130,6 +132,7 @@ nlohmann::json dumpSharedGlobals()
         {"Current_Level_BestScore", Current_Level_BestScore},
         {"isIphone5", isIphone5},
         {"I5_Width", I5_Width},
+        {"isIphone", isIphone},
         {"ScreenRatioX", ScreenRatioX},
         {"ScreenRatioY", ScreenRatioY},
         {"ScreenScaleFactor", ScreenScaleFactor},
