@@ -112,7 +112,7 @@ TEST(GameApplication, LaunchSetsTheLayoutTheDesignSizeAndRunsTheFirstScene)
     EXPECT_EQ(director.getWinSize().height, 1024.0f);
 
     harness.frames(1);
-    EXPECT_EQ(harness.stack(), std::vector<std::string>({"PlaceholderTitleScreen"}));
+    EXPECT_EQ(harness.stack(), std::vector<std::string>({"MainScreen"}));
 }
 
 TEST(GameApplication, LanguageIsEnglishWhateverTheDeviceOrAStoredChoice)
