@@ -1,6 +1,8 @@
 #include "shell/GameGlobals.h"
 
 #include "shell/MultiLanguageDictionary.h"
+#include "toolkit/PhysicsShapeCache.h"
+#include "toolkit/SkeletonDataCache.h"
 
 int LastView = 0;
 bool isSleepingView = false;
@@ -98,6 +100,8 @@ void resetSharedGlobals()
     towerPositions.reset();
     isRhymesView = false;
     _videoPlayer = nullptr;
+    SkeletonDataCache::reset();
+    PhysicsShapeCache::reset();
 }
 
 nlohmann::json dumpSharedGlobals()

@@ -65,7 +65,7 @@ engine::ParticleSystemQuad* AddParticle(engine::Node* parent, const std::string&
 /// With `space` the node's parent: the node's bounding box contains the point. Otherwise the node's
 /// position carried into `space` centres a rectangle of its unscaled content size.
 bool isObjectIntersect(const engine::Vec2& point, const engine::Node* node, const engine::Node* space);
-/// The printf format applied to the number.
+/// The printf format, holding one int conversion, applied to the number.
 std::string getFormatedString(const std::string& format, int number);
 
 } // namespace game

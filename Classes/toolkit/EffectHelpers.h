@@ -20,10 +20,11 @@ void ScaleInOutEffect(engine::Node* node, float delay);
 void ScaleInOutEffectOnce(engine::Node* node);
 /// Once, eased back-out: to ScreenScaleFactor × 1.1 in 0.2 s and back in 0.2 s. Tagged TAG_TAP_BOUNCE.
 void TapEffect(engine::Node* node);
-/// After `delay` seconds, to the position in 1.0 s, eased back-out (the move tagged TAG_MOVE_EFFECT).
+/// After `delay` seconds, to the position in 1.0 s, eased back-out. The delay and the move are one action
+/// tagged TAG_MOVE_EFFECT.
 void MoveToPositionEffect(engine::Node* node, const engine::Vec2& position, float delay);
-/// The tool waits `delay` seconds, moves to the position in 1.0 s eased sine-out (tagged TAG_MOVE_EFFECT) and
-/// is parked at (200000, 200000); then the resting copy becomes visible.
+/// The tool waits `delay` seconds, moves to the position in 1.0 s eased sine-out and is parked at
+/// (200000, 200000); then the resting copy becomes visible. One action tagged TAG_MOVE_EFFECT.
 void ToolBackToPositionEffect(engine::Node* tool, engine::Node* restingCopy, const engine::Vec2& position, float delay);
 
 } // namespace game

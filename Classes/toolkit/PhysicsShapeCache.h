@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Value.h"
 
 #include <map>
 #include <string>
@@ -45,8 +46,8 @@ private:
         int maskBits = 0xFFFF;
         int groupIndex = 0;
         bool isCircle = false;
-        float radius = 0.0f;         // world units
-        engine::Vec2 center;         // world units
+        float radius = 0.0f; // world units
+        engine::Vec2 center; // world units
         std::vector<std::vector<engine::Vec2>> polygons; // world units
     };
     struct Shape
@@ -56,6 +57,8 @@ private:
     };
 
     PhysicsShapeCache() = default;
+
+    static Fixture readFixture(const engine::ValueMap& definition, float toWorld);
 
     std::map<std::string, Shape> m_shapes;
 };

@@ -25,14 +25,13 @@ bool CompareRunningAnimation(engine::SkeletonAnimation* skeleton, const std::str
 /// Track 0 plays an animation.
 bool getRunningAnimation(engine::SkeletonAnimation* skeleton);
 /// One of the animations whose lower-cased name contains "tap", chosen at random (32-bit draw modulo their
-/// count); its place in that list becomes the node's user object (an engine integer). "NOTFOUND" when none.
+/// count); its place in that list becomes the node's user data (the index as a pointer-sized integer).
+/// "NOTFOUND" when none.
 std::string GetRandomTapAnimation(engine::SkeletonAnimation* skeleton);
 
 /// Log the names of the data's animations, slots or bones, one line each, in data order.
 void PrintAllAnimation(engine::SkeletonAnimation* skeleton);
 void PrintAllSlots(engine::SkeletonAnimation* skeleton);
 void PrintAllBones(engine::SkeletonAnimation* skeleton);
-/// Looks every bone up by name and logs nothing.
-void PrintAllBonesPosition(engine::SkeletonAnimation* skeleton);
 
 } // namespace game

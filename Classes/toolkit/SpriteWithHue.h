@@ -24,8 +24,8 @@ public:
     static SpriteWithHue* createWithSpriteFrameName(const std::string& frameName);
 
     using engine::Sprite::initWithTexture;
+    /// The sprite's own initialisation, then hue 0 and the colour matrix.
     bool initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated) override;
-    bool initWithSpriteFrame(engine::SpriteFrame* frame) override;
 
     /// Radians.
     void setHue(float hue);
