@@ -1,3 +1,5 @@
+#include "platform/FileUtils.h"
+#include "platform/PlistWriter.h"
 #include "RenderTestSupport.h"
 #include "base/Random.h"
 #include "render/ParticleSystemQuad.h"
@@ -209,4 +211,21 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheEmitter)
             lit += pixel(x, y).r > 0 ? 1 : 0;
     EXPECT_GT(lit, 20);
     EXPECT_EQ(pixel(384, 512).r, 0) << "nothing at the centre";
+}
+
+TEST_F(ParticleSystemTest, LoadsFromAPropertyListFileThroughTheResolver)
+{
+    writeSolidPng("dot.png", 4, 4, Color4B::WHITE);
+    ValueMap d = emitter();
+    d["textureFileName"] = Value("dot.png");
+    ASSERT_TRUE(PlistWriter::writeValueMap(d, folder + "burst.plist"));
+    FileUtils::getInstance().setSearchPaths({folder});
+    ParticleSystemQuad* system = ParticleSystemQuad::create("burst.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTotalParticles(), 100);
+    scene->addChild(system);
+    frame(30);
+    EXPECT_GT(system->getParticleCount(), 0);
+    EXPECT_EQ(ParticleSystemQuad::create("absent.plist"), nullptr);
+    FileUtils::reset();
 }
