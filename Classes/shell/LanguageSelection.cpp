@@ -24,9 +24,9 @@ const engine::Vec2 kCentre(384.0f, 512.0f);
 const engine::Vec2 kClose(675.0f, 850.0f);
 // Flag positions before the offset: three rows of three and a row of two.
 constexpr std::array<float, LanguageSelection::kFlagCount> kFlagX = {180, 380, 580, 180, 380, 580,
-                                                                      180, 380, 580, 180, 380};
+                                                                     180, 380, 580, 180, 380};
 constexpr std::array<float, LanguageSelection::kFlagCount> kFlagY = {740, 740, 740, 570, 570, 570,
-                                                                      400, 400, 400, 240, 240};
+                                                                     400, 400, 400, 240, 240};
 } // namespace
 
 bool LanguageSelection::init()
@@ -50,7 +50,8 @@ bool LanguageSelection::init()
     {
         char image[32];
         std::snprintf(image, sizeof image, "Language_%d.png", i);
-        const engine::Vec2 position(kFlagX[static_cast<std::size_t>(i)], kFlagY[static_cast<std::size_t>(i)] - kOffsetY);
+        const engine::Vec2 position(kFlagX[static_cast<std::size_t>(i)],
+                                    kFlagY[static_cast<std::size_t>(i)] - kOffsetY);
         addButton(image, i, position)->setScale(kFlagScale);
     }
     // Listeners that take the key and the touches and do nothing with them.
@@ -61,8 +62,8 @@ bool LanguageSelection::init()
 
 engine::MenuItemImage* LanguageSelection::addButton(const std::string& image, int tag, const engine::Vec2& position)
 {
-    engine::MenuItemImage* button = engine::MenuItemImage::create(
-        image, image, [this](engine::Ref* sender) { Button_TouchMethod(sender); });
+    engine::MenuItemImage* button =
+        engine::MenuItemImage::create(image, image, [this](engine::Ref* sender) { Button_TouchMethod(sender); });
     button->setTag(tag);
     engine::Menu* menu = engine::Menu::create(button);
     menu->setPosition(position);

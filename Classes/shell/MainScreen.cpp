@@ -135,7 +135,8 @@ bool hasAnimation(const game::SkeletonAnimation* doll, const std::string& name)
 /// A 0.15 s bump to 0.65 and back.
 engine::Action* pressBounce()
 {
-    return engine::Sequence::create(engine::ScaleTo::create(0.15f, 0.65f), engine::ScaleTo::create(0.15f, kButtonScale));
+    return engine::Sequence::create(engine::ScaleTo::create(0.15f, 0.65f),
+                                    engine::ScaleTo::create(0.15f, kButtonScale));
 }
 
 engine::Action* idleBump(float before, float after)
@@ -220,9 +221,8 @@ void MainScreen::addLights()
         sprite->setFlippedX(light.mirrored);
         const float first = 1.0f + unitExclusive();
         const float second = 1.0f + unitExclusive();
-        sprite->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::RotateTo::create(first, light.firstAngle),
-                                     engine::RotateTo::create(second, light.secondAngle))));
+        sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::RotateTo::create(first, light.firstAngle), engine::RotateTo::create(second, light.secondAngle))));
     }
 }
 
@@ -240,8 +240,8 @@ void MainScreen::addDoll()
 
 void MainScreen::dressDoll()
 {
-    for (const char* fragment : {"Dirt_", "Body", "Cap_", "Gogolas_", "L_Shoes_", "R_Shoes_", "L_Socks_", "R_Socks_",
-                                 "accesorise", "Object"})
+    for (const char* fragment :
+         {"Dirt_", "Body", "Cap_", "Gogolas_", "L_Shoes_", "R_Shoes_", "L_Socks_", "R_Socks_", "accesorise", "Object"})
         game::HideSlotSubStr(m_doll, fragment);
 
     const engine::UserDefault& settings = engine::UserDefault::getInstance();
@@ -295,10 +295,9 @@ void MainScreen::addTitle()
     m_title = game::createSprite(titleLayer, "MS_title-bg.png", Vec2(390.0f, top(1160.0f)), 0);
     if (m_title == nullptr)
         return;
-    engine::ActionInterval* flicker =
-        engine::Sequence::create(engine::FadeIn::create(0.1f), engine::FadeOut::create(0.1f),
-                                 engine::FadeIn::create(0.2f), engine::FadeOut::create(0.2f),
-                                 engine::FadeIn::create(0.3f));
+    engine::ActionInterval* flicker = engine::Sequence::create(
+        engine::FadeIn::create(0.1f), engine::FadeOut::create(0.1f), engine::FadeIn::create(0.2f),
+        engine::FadeOut::create(0.2f), engine::FadeIn::create(0.3f));
     engine::ActionInterval* drop =
         engine::Sequence::create(engine::DelayTime::create(0.5f), engine::MoveTo::create(0.5f, Vec2(390.0f, 860.0f)));
     m_title->runAction(engine::Spawn::create(flicker, drop));
@@ -329,9 +328,9 @@ void MainScreen::IdleEffect(float)
     if (m_soundButton != nullptr)
         m_soundButton->runAction(idleBump(0.3f, 0.3f));
     if (m_title != nullptr)
-        m_title->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.15f, 1.1f),
-                                                    engine::ScaleTo::create(0.15f, 1.0f),
-                                                    engine::DelayTime::create(0.1f)));
+        m_title->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.15f, 1.1f),
+                                     engine::ScaleTo::create(0.15f, 1.0f), engine::DelayTime::create(0.1f)));
 }
 
 void MainScreen::idel_aniamtion(float)
@@ -437,8 +436,8 @@ void MainScreen::tapTitle()
     game::TapSound();
     if (m_background != nullptr)
     {
-        m_background->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                                         game::SoundAction::create(kTitleVoice, 2.5f, 0)));
+        m_background->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.5f), game::SoundAction::create(kTitleVoice, 2.5f, 0)));
         m_background->runAction(engine::DelayTime::create(3.5f));
     }
     if (m_title != nullptr)

@@ -45,8 +45,7 @@ engine::Clock::Reading GestureRecognizer::getCurrentTime()
     return engine::Clock::getInstance().now();
 }
 
-double GestureRecognizer::getTimeDifference(const engine::Clock::Reading& later,
-                                            const engine::Clock::Reading& earlier)
+double GestureRecognizer::getTimeDifference(const engine::Clock::Reading& later, const engine::Clock::Reading& earlier)
 {
     return static_cast<double>(later.seconds - earlier.seconds) +
            static_cast<double>(later.microseconds - earlier.microseconds) / 1e6;

@@ -417,8 +417,8 @@ void VEScrollView::fadeScrollBar()
 
 void VEScrollView::visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform)
 {
-    const engine::Vec2 corner = parentTransform.apply(getPosition() - engine::Vec2(m_viewSize.width / 2,
-                                                                                    m_viewSize.height / 2));
+    const engine::Vec2 corner =
+        parentTransform.apply(getPosition() - engine::Vec2(m_viewSize.width / 2, m_viewSize.height / 2));
     renderer.pushClipRect(engine::Rect(corner, m_viewSize));
     engine::Layer::visit(renderer, parentTransform);
     renderer.popClipRect();

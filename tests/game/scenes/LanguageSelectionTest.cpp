@@ -1,7 +1,7 @@
+#include "shell/LanguageSelection.h"
 #include "Harness.h"
 #include "SceneFixtures.h"
 #include "shell/GameGlobals.h"
-#include "shell/LanguageSelection.h"
 
 #include <gtest/gtest.h>
 

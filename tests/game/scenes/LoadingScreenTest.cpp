@@ -1,10 +1,10 @@
+#include "shell/LoadingScreen.h"
 #include "Harness.h"
 #include "SceneFixtures.h"
 #include "input/EventDispatcher.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "shell/GameGlobals.h"
-#include "shell/LoadingScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "shell/MainScreen.h"
 #include "Harness.h"
 #include "SceneFixtures.h"
 #include "input/EventDispatcher.h"
 #include "render/Image.h"
 #include "render/ParticleSystemQuad.h"
 #include "shell/GameGlobals.h"
-#include "shell/MainScreen.h"
 #include "skeleton/Slot.h"
 #include "toolkit/SkeletonAnimation.h"
 
@@ -68,8 +68,7 @@ TEST(MainScreen, TheLaunchRunsItWithTheStageInPlaceAndTheLayerSqueezed)
     EXPECT_TRUE(isMainScreen);
     EXPECT_EQ(LastView, 0);
 
-    const auto at = [](const engine::Node* node, float x, float y)
-    {
+    const auto at = [](const engine::Node* node, float x, float y) {
         ASSERT_NE(node, nullptr);
         EXPECT_NEAR(node->getPositionX(), x, 1e-3);
         EXPECT_NEAR(node->getPositionY(), y, 1e-3);
@@ -415,4 +414,17 @@ TEST(MainScreen, AFailedSaveSharesNothing)
     EXPECT_EQ(count(harness.hostMethods(), "SaveImageAndroidJNI"), 0);
     EXPECT_EQ(harness.logged("Screenshot not saved: nothing shared"), 1);
     EXPECT_EQ(harness.sceneClass(), "MainScreen");
+}
+
+TEST(MainScreen, RunsOnWithoutItsAssets)
+{
+    testsupport::TempFolder empty;
+    testsupport::HarnessOptions options;
+    options.assets = empty.path();
+    Harness harness(options);
+    harness.seconds(6.0);
+    tapLayer(harness, kButtonX, kSoundY);
+    tapLayer(harness, kPetX, kPetY);
+    harness.seconds(4.2);
+    EXPECT_EQ(harness.sceneClass(), "PlaceholderHomeRoom");
 }

@@ -1,6 +1,6 @@
+#include "shell/SplashScreen.h"
 #include "Harness.h"
 #include "SceneFixtures.h"
-#include "shell/SplashScreen.h"
 
 #include <gtest/gtest.h>
 
