@@ -13,7 +13,6 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "platform/AudioEngine.h"
-#include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/RenderTexture.h"
@@ -459,9 +458,8 @@ void MainScreen::ShareAction(float)
     engine::TextureCache& textures = engine::TextureCache::getInstance();
     textures.removeAllTextures();
     textures.removeUnusedTextures();
-    const std::string path = engine::FileUtils::getInstance().getWritablePath() + kScreenshot;
     // Share only what was saved now: after a failed save an older screenshot may still lie there.
-    if (!saveScreenshot(path))
+    if (!saveScreenshot())
     {
         engine::log::warn(game::kLogTag, "Screenshot not saved: nothing shared");
         return;
@@ -469,7 +467,7 @@ void MainScreen::ShareAction(float)
     demoClass::Open_Share_Sheet();
 }
 
-bool MainScreen::saveScreenshot(const std::string& path)
+bool MainScreen::saveScreenshot()
 {
     engine::RenderTexture* target = engine::RenderTexture::create(768, 1024);
     if (target == nullptr)
@@ -488,7 +486,8 @@ bool MainScreen::saveScreenshot(const std::string& path)
     for (engine::Sprite* button : {m_soundButton, m_shareButton})
         if (button != nullptr)
             button->setVisible(true);
-    return target->saveToFile(path, false);
+    // A plain name lands in the writable folder, whether that folder's path is absolute or not.
+    return target->saveToFile(kScreenshot, false);
 }
 
 void MainScreen::navigate(float)

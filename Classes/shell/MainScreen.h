@@ -2,8 +2,6 @@
 
 #include "shell/Screen.h"
 
-#include <string>
-
 namespace engine {
 class Sprite;
 }
@@ -68,8 +66,8 @@ private:
     void toggleSound();
     void startShare();
     void tapTitle();
-    /// True when the file was written.
-    bool saveScreenshot(const std::string& path);
+    /// "Image_Save.png" in the writable folder; true when the file was written.
+    bool saveScreenshot();
 
     engine::Sprite* m_background = nullptr;    // a child; its running actions are the busy flag
     game::SkeletonAnimation* m_doll = nullptr; // a child

@@ -38,7 +38,9 @@ TEST(LongPressGestureRecognizer, AStillPressOfHalfASecondIsReportedOnceAtTheCurr
         harness.seconds(1.0);
         ASSERT_EQ(seen.size(), c.reported ? 1u : 0u);
         if (c.reported)
+        {
             EXPECT_EQ(seen[0].location, engine::Vec2(200.0f + c.drift, 200.0f));
+        }
         EXPECT_FALSE(press->isRecognizing());
     }
 }

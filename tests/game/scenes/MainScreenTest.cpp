@@ -304,7 +304,9 @@ TEST(MainScreen, ThePetWearsTheStoredDressAndNoDirt)
         EXPECT_EQ(slotAlpha(doll, "L_Shoes_2"), 1.0f);
         EXPECT_EQ(slotAlpha(doll, "R_Socks_1"), 1.0f);
         if (c.dress > 1)
+        {
             EXPECT_EQ(slotAlpha(doll, "Body"), 0.0f);
+        }
     }
 }
 
