@@ -1,12 +1,12 @@
 #include "Harness.h"
 
+#include "ClockText.h"
 #include "base/Clock.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace testsupport {
 
@@ -44,13 +44,7 @@ std::string Harness::defaultAssets()
 
 std::int64_t Harness::parseClock(const std::string& when)
 {
-    std::tm parts{};
-    if (std::sscanf(when.c_str(), "%d-%d-%dT%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
-                    &parts.tm_min) != 5)
-        return 0;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    return static_cast<std::int64_t>(timegm(&parts));
+    return desktop::parseClockText(when).value_or(0);
 }
 
 void Harness::launch()
