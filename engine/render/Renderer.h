@@ -2,18 +2,98 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "render/RenderTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
-/// Where a frame is drawn: the window or a software surface. Nodes draw themselves through it with
-/// their world transform.
+class Image;
+class Scene;
+class Texture2D;
+
+namespace detail {
+class RenderSurface;
+}
+
+/// Draws frames into an SDL window or into a software surface in memory. Coordinates are points in GL
+/// orientation (origin bottom-left, y up) over the target's size. Textures are uploaded lazily, once per
+/// renderer, and again after their pixels change. Drawing is immediate; main thread only.
 class Renderer
 {
 public:
-    virtual ~Renderer() = default;
+    static constexpr int kDesignWidth = 768;
+    static constexpr int kDesignHeight = 1024;
 
+    /// A software surface of the given pixel size; initialises no video driver. nullptr and one log line
+    /// when SDL cannot make it.
+    static std::unique_ptr<Renderer> createHeadless(int width = kDesignWidth, int height = kDesignHeight);
+    /// Draws into the window, scaled to fit it; the window must outlive the renderer. nullptr and one log
+    /// line when SDL cannot make a renderer for it.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, int width = kDesignWidth,
+                                                     int height = kDesignHeight);
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// One frame: clears to opaque black, visits the scene with the identity transform, presents. Fits
+    /// Director::setDrawFunction.
+    void drawScene(Scene* scene);
+    void beginFrame();
+    /// Straight alpha.
+    void clear(const Color4B& color);
+    void present();
+
+    /// Triangles given by index triples; a null texture draws the vertex colours alone.
+    void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, const BlendFunc& blend);
+    /// Corners in the order bottom-left, bottom-right, top-left, top-right.
+    void drawQuad(const Texture2D* texture, const std::array<Vertex, 4>& quad, const BlendFunc& blend);
+    /// quadCount quads of four corners each, in drawQuad's order.
+    void drawQuads(const Texture2D* texture, const Vertex* corners, int quadCount, const BlendFunc& blend);
     /// Fills the rectangle (0, 0, size) under the transform; colour alpha is straight, 0..255.
-    virtual void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color) = 0;
+    void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color);
+
+    /// Clips drawing to the rectangle (world points) within the current clip, until the matching pop.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+
+    /// Points.
+    Size getSize() const;
+    /// RGBA8888, top row first; empty when the target cannot be read.
+    std::vector<std::uint8_t> readPixels();
+    /// The target's pixels now, top row first. The caller owns the image: release() it. nullptr when the
+    /// target cannot be read.
+    Image* newImage();
+
+private:
+    friend class Texture2D;
+
+    explicit Renderer(std::unique_ptr<detail::RenderSurface> surface);
+
+    /// The upload of `texture` to this renderer, made or refreshed as needed; nullptr for an empty texture.
+    SDL_Texture* deviceTexture(const Texture2D& texture);
+    /// The texture is going away and has destroyed its upload.
+    void forgetTexture(const Texture2D* texture);
+    bool isOutsideTarget(const Vertex* vertices, int count) const;
+    void applyClip();
+
+    std::unique_ptr<detail::RenderSurface> m_surface;
+    std::unordered_set<const Texture2D*> m_uploaded; // textures holding an upload for this renderer
+    std::vector<Rect> m_clipStack;                    // device pixels, y down
+    std::vector<std::uint8_t> m_padded;               // scratch for padded uploads
+    std::vector<SDL_Vertex> m_deviceVertices;         // scratch for drawing
+    std::vector<Vertex> m_fanVertices;                // scratch for quads drawn as fans
+    std::vector<int> m_quadIndices;                   // scratch for quads
 };
 
 } // namespace engine

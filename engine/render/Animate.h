@@ -1,0 +1,39 @@
+#pragma once
+
+#include "actions/ActionInterval.h"
+
+#include <vector>
+
+namespace engine {
+
+class Animation;
+class SpriteFrame;
+
+/// Plays an Animation on a Sprite: duration = delay units × delay per unit × loops. Ends showing the last
+/// frame, or the frame from before it started when the animation restores it. Retains the animation.
+class Animate : public ActionInterval
+{
+public:
+    /// nullptr for a null animation.
+    static Animate* create(Animation* animation);
+    ~Animate() override;
+
+    Animation* getAnimation() const { return m_animation; }
+
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
+    void stop() override;
+    Animate* clone() const override { return create(m_animation); }
+
+protected:
+    Animate() = default;
+
+private:
+    Animation* m_animation = nullptr;      // retained
+    SpriteFrame* m_originalFrame = nullptr; // retained while running, when restoring
+    std::vector<float> m_splitTimes;       // fraction of one pass at which each frame starts
+    std::size_t m_nextFrame = 0;
+    unsigned m_executedLoops = 0;
+};
+
+} // namespace engine

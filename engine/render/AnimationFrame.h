@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Ref.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+/// One frame of an Animation: a sprite frame shown for a number of delay units. Retains the frame.
+class AnimationFrame : public Ref
+{
+public:
+    /// nullptr for a null sprite frame.
+    static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits);
+    ~AnimationFrame() override;
+
+    SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
+    float getDelayUnits() const { return m_delayUnits; }
+
+protected:
+    AnimationFrame() = default;
+
+private:
+    SpriteFrame* m_spriteFrame = nullptr; // retained
+    float m_delayUnits = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#include "render/TextureCache.h"
+
+#include "base/Log.h"
+#include "render/Image.h"
+#include "render/Texture2D.h"
+#include "render/detail/TempFiles.h"
+
+namespace engine {
+
+namespace {
+TextureCache*& instanceSlot()
+{
+    static TextureCache* instance = nullptr;
+    return instance;
+}
+} // namespace
+
+TextureCache& TextureCache::getInstance()
+{
+    TextureCache*& slot = instanceSlot();
+    if (slot == nullptr)
+        slot = new TextureCache();
+    return *slot;
+}
+
+void TextureCache::reset()
+{
+    TextureCache*& slot = instanceSlot();
+    delete slot;
+    slot = nullptr;
+}
+
+TextureCache::~TextureCache()
+{
+    removeAllTextures();
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    return load(path, true);
+}
+
+Texture2D* TextureCache::addImageQuietly(const std::string& path)
+{
+    return load(path, false);
+}
+
+Texture2D* TextureCache::addImage(const Image* image, const std::string& key)
+{
+    if (Texture2D* cached = getTextureForKey(key))
+        return cached;
+    auto* texture = Texture2D::create();
+    if (!texture->initWithImage(image))
+        return nullptr;
+    texture->retain();
+    m_textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
+{
+    auto it = m_textures.find(key);
+    if (it == m_textures.end())
+        it = m_textures.find(keyFor(key));
+    return it != m_textures.end() ? it->second : nullptr;
+}
+
+void TextureCache::removeAllTextures()
+{
+    std::unordered_map<std::string, Texture2D*> textures = std::move(m_textures);
+    m_textures.clear();
+    for (auto& [key, texture] : textures)
+        texture->release();
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+    {
+        if (it->second->getReferenceCount() == 1)
+        {
+            it->second->release();
+            it = m_textures.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+    {
+        if (it->second == texture)
+        {
+            it->second->release();
+            it = m_textures.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    auto it = m_textures.find(key);
+    if (it == m_textures.end())
+        it = m_textures.find(keyFor(key));
+    if (it == m_textures.end())
+        return;
+    it->second->release();
+    m_textures.erase(it);
+}
+
+Texture2D* TextureCache::load(const std::string& path, bool report)
+{
+    if (path.empty())
+    {
+        if (report)
+            log::warn("render", "TextureCache: empty image name");
+        return nullptr;
+    }
+    const std::string fullPath = keyFor(path);
+    if (fullPath.empty())
+    {
+        if (report)
+            log::warn("render", "TextureCache: cannot find image \"" + path + "\"");
+        return nullptr;
+    }
+    if (auto it = m_textures.find(fullPath); it != m_textures.end())
+        return it->second;
+    const std::vector<unsigned char> bytes = detail::TempFiles::getDataFromFile(fullPath);
+    auto* image = Image::create();
+    auto* texture = Texture2D::create();
+    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()) || !texture->initWithImage(image))
+    {
+        if (report)
+            log::warn("render", "TextureCache: cannot read image \"" + path + "\"");
+        return nullptr;
+    }
+    texture->retain();
+    m_textures[fullPath] = texture;
+    return texture;
+}
+
+std::string TextureCache::keyFor(const std::string& name) const
+{
+    return detail::TempFiles::fullPathForFilename(name);
+}
+
+} // namespace engine
