@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "render/detail/SdlHandles.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <SDL_image.h>
 
@@ -36,13 +36,13 @@ Image* Image::create()
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    const std::string fullPath = detail::TempFiles::fullPathForFilename(path);
+    const std::string fullPath = detail::findFile(path);
     if (fullPath.empty())
     {
         log::warn("render", "Image: cannot find \"" + path + "\"");
         return false;
     }
-    const std::vector<unsigned char> bytes = detail::TempFiles::getDataFromFile(fullPath);
+    const std::vector<unsigned char> bytes = detail::readFile(fullPath);
     if (bytes.empty() || !initWithImageData(bytes.data(), bytes.size()))
     {
         log::warn("render", "Image: cannot read \"" + path + "\"");

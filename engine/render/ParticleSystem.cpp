@@ -7,7 +7,7 @@
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 #include "render/detail/EmbeddedImage.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,13 +121,13 @@ ParticleSystem::~ParticleSystem()
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
-    const std::string fullPath = detail::TempFiles::fullPathForFilename(plistFile);
+    const std::string fullPath = detail::findFile(plistFile);
     if (fullPath.empty())
     {
         log::warn("render", "ParticleSystem: cannot find \"" + plistFile + "\"");
         return false;
     }
-    const ValueMap dictionary = detail::TempFiles::getValueMapFromFile(fullPath);
+    const ValueMap dictionary = detail::readValueMap(fullPath);
     if (dictionary.empty())
     {
         log::warn("render", "ParticleSystem: no emitter in \"" + plistFile + "\"");
@@ -215,7 +215,7 @@ void ParticleSystem::loadTexture(const ValueMap& dictionary, const std::string& 
     const std::string name = text(dictionary, "textureFileName");
     TextureCache& cache = TextureCache::getInstance();
     Texture2D* texture = nullptr;
-    if (!name.empty() && !folder.empty() && detail::TempFiles::isFileExist(folder + name))
+    if (!name.empty() && !folder.empty() && !detail::findFile(folder + name).empty())
         texture = cache.addImageQuietly(folder + name);
     if (texture == nullptr && !name.empty())
         texture = cache.addImageQuietly(name);
@@ -389,13 +389,13 @@ Vec2 ParticleSystem::emitterPosition() const
     return m_position;
 }
 
-Vec2 ParticleSystem::drawPosition(const Particle& p) const
+Vec2 ParticleSystem::drawPosition(const Particle& p, const AffineTransform& worldToNode) const
 {
     switch (m_positionType)
     {
     case PositionType::FREE:
         // Where the emitter was at the particle's birth, in the emitter's space now.
-        return p.pos + convertToNodeSpace(p.startPos);
+        return p.pos + worldToNode.apply(p.startPos);
     case PositionType::RELATIVE:
         return p.pos - (m_position - p.startPos);
     case PositionType::GROUPED:
@@ -408,13 +408,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (m_particles.empty() || m_texture == nullptr)
         return;
+    const AffineTransform worldToNode = getWorldToNodeTransform();
     std::vector<Vertex> vertices;
     vertices.reserve(m_particles.size() * 4);
     for (const Particle& p : m_particles)
     {
         if (p.size <= 0.0f)
             continue;
-        const Vec2 centre = drawPosition(p);
+        const Vec2 centre = drawPosition(p, worldToNode);
         const float half = p.size * 0.5f;
         const float radians = -degreesToRadians(p.rotation);
         const float c = std::cos(radians);

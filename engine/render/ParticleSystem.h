@@ -145,7 +145,8 @@ private:
     /// False when the particle has died.
     bool updateParticle(Particle& particle, float dt);
     Vec2 emitterPosition() const;
-    Vec2 drawPosition(const Particle& particle) const;
+    /// worldToNode: this system's world-to-node transform now.
+    Vec2 drawPosition(const Particle& particle, const AffineTransform& worldToNode) const;
 
     std::vector<Particle> m_particles;
     int m_totalParticles = 0;

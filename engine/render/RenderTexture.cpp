@@ -4,7 +4,7 @@
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +126,7 @@ Image* RenderTexture::newImage()
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const SaveCallback& callback)
 {
     const std::string fullPath =
-        !fileName.empty() && fileName.front() == '/' ? fileName : detail::TempFiles::getWritablePath() + fileName;
+        !fileName.empty() && fileName.front() == '/' ? fileName : detail::writableFolder() + fileName;
     Image* image = newImage();
     if (image == nullptr)
         return false;

@@ -49,7 +49,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height)
     std::unique_ptr<detail::SoftwareSurface> surface = detail::SoftwareSurface::create(width, height);
     if (!surface)
         return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(std::move(surface)));
+    return std::make_unique<Renderer>(Key(), std::move(surface));
 }
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, int width, int height)
@@ -57,10 +57,10 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, int widt
     std::unique_ptr<detail::WindowSurface> surface = detail::WindowSurface::create(window, width, height);
     if (!surface)
         return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(std::move(surface)));
+    return std::make_unique<Renderer>(Key(), std::move(surface));
 }
 
-Renderer::Renderer(std::unique_ptr<detail::RenderSurface> surface) : m_surface(std::move(surface))
+Renderer::Renderer(Key, std::unique_ptr<detail::RenderSurface> surface) : m_surface(std::move(surface))
 {
     clear(Color4B(0, 0, 0, 255));
 }
@@ -70,7 +70,7 @@ Renderer::~Renderer()
     // Uploads die before the SDL renderer that owns them.
     const std::unordered_set<const Texture2D*> uploaded = std::move(m_uploaded);
     for (const Texture2D* texture : uploaded)
-        const_cast<Texture2D*>(texture)->dropDeviceCopy(this);
+        texture->dropDeviceCopy(this);
 }
 
 void Renderer::drawScene(Scene* scene)
@@ -242,67 +242,74 @@ Image* Renderer::newImage()
 
 SDL_Texture* Renderer::deviceTexture(const Texture2D& texture)
 {
-    const int width = texture.getPixelsWide();
-    const int height = texture.getPixelsHigh();
-    if (width <= 0 || height <= 0)
+    if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0)
         return nullptr;
-    const bool padded = m_surface->needsPaddedTextures();
-    const int deviceWidth = padded ? width + 1 : width;
-    const int deviceHeight = padded ? height + 1 : height;
+    Texture2D::DeviceCopy* copy = deviceCopyFor(texture);
+    if (copy == nullptr)
+        return nullptr;
+    if (copy->revision != texture.getRevision())
+    {
+        upload(texture, copy->texture);
+        copy->revision = texture.getRevision();
+    }
+    return copy->texture;
+}
 
-    auto it = std::find_if(texture.m_deviceCopies.begin(), texture.m_deviceCopies.end(),
+Texture2D::DeviceCopy* Renderer::deviceCopyFor(const Texture2D& texture)
+{
+    const bool padded = m_surface->needsPaddedTextures();
+    const int width = texture.getPixelsWide() + (padded ? 1 : 0);
+    const int height = texture.getPixelsHigh() + (padded ? 1 : 0);
+    std::vector<Texture2D::DeviceCopy>& copies = texture.m_deviceCopies;
+    auto it = std::find_if(copies.begin(), copies.end(),
                            [this](const Texture2D::DeviceCopy& copy) { return copy.renderer == this; });
-    if (it != texture.m_deviceCopies.end() && it->revision == texture.getRevision())
-        return it->texture;
-    if (it != texture.m_deviceCopies.end())
+    if (it != copies.end())
     {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(it->texture, nullptr, nullptr, &w, &h);
-        if (w != deviceWidth || h != deviceHeight)
-        {
-            SDL_DestroyTexture(it->texture);
-            texture.m_deviceCopies.erase(it);
-            it = texture.m_deviceCopies.end();
-        }
+        if (w == width && h == height)
+            return &*it;
+        // Re-initialised at another size.
+        SDL_DestroyTexture(it->texture);
+        copies.erase(it);
     }
-    if (it == texture.m_deviceCopies.end())
+    SDL_Texture* created = SDL_CreateTexture(m_surface->getSdlRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (created == nullptr)
     {
-        SDL_Texture* created = SDL_CreateTexture(m_surface->getSdlRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STREAMING, deviceWidth, deviceHeight);
-        if (created == nullptr)
-        {
-            log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureScaleMode(created, padded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        texture.m_deviceCopies.push_back(Texture2D::DeviceCopy{this, created, 0});
-        m_uploaded.insert(&texture);
-        it = texture.m_deviceCopies.end() - 1;
+        log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
+        m_uploaded.erase(&texture);
+        return nullptr;
     }
+    SDL_SetTextureScaleMode(created, padded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    copies.push_back(Texture2D::DeviceCopy{this, created, 0});
+    m_uploaded.insert(&texture);
+    return &copies.back();
+}
 
+void Renderer::upload(const Texture2D& texture, SDL_Texture* device)
+{
+    const int width = texture.getPixelsWide();
+    const int height = texture.getPixelsHigh();
     const std::vector<std::uint8_t>& pixels = texture.getPixels();
-    if (!padded)
+    if (!m_surface->needsPaddedTextures())
     {
-        SDL_UpdateTexture(it->texture, nullptr, pixels.data(), width * 4);
+        SDL_UpdateTexture(device, nullptr, pixels.data(), width * 4);
+        return;
     }
-    else
+    // The extra column and row repeat the last ones, so SDL's sampling lands on the right texel.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t paddedRow = rowBytes + 4;
+    m_padded.resize(paddedRow * (height + 1));
+    for (int y = 0; y <= height; ++y)
     {
-        // The extra column and row repeat the last ones, so SDL's sampling lands on the right texel.
-        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-        const std::size_t paddedRow = rowBytes + 4;
-        m_padded.resize(paddedRow * deviceHeight);
-        for (int y = 0; y < deviceHeight; ++y)
-        {
-            const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(std::min(y, height - 1)) * rowBytes;
-            std::uint8_t* dst = m_padded.data() + static_cast<std::size_t>(y) * paddedRow;
-            std::memcpy(dst, src, rowBytes);
-            std::memcpy(dst + rowBytes, src + rowBytes - 4, 4);
-        }
-        SDL_UpdateTexture(it->texture, nullptr, m_padded.data(), static_cast<int>(paddedRow));
+        const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(std::min(y, height - 1)) * rowBytes;
+        std::uint8_t* dst = m_padded.data() + static_cast<std::size_t>(y) * paddedRow;
+        std::memcpy(dst, src, rowBytes);
+        std::memcpy(dst + rowBytes, src + rowBytes - 4, 4);
     }
-    it->revision = texture.getRevision();
-    return it->texture;
+    SDL_UpdateTexture(device, nullptr, m_padded.data(), static_cast<int>(paddedRow));
 }
 
 void Renderer::forgetTexture(const Texture2D* texture)

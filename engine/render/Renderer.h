@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "render/RenderTypes.h"
+#include "render/Texture2D.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace engine {
 
 class Image;
 class Scene;
-class Texture2D;
 
 namespace detail {
 class RenderSurface;
@@ -41,6 +41,13 @@ public:
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, int width = kDesignWidth,
                                                      int height = kDesignHeight);
 
+    /// Only the create functions can name the key.
+    class Key
+    {
+        friend class Renderer;
+        Key() = default;
+    };
+    Renderer(Key, std::unique_ptr<detail::RenderSurface> surface);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -78,10 +85,11 @@ public:
 private:
     friend class Texture2D;
 
-    explicit Renderer(std::unique_ptr<detail::RenderSurface> surface);
-
     /// The upload of `texture` to this renderer, made or refreshed as needed; nullptr for an empty texture.
     SDL_Texture* deviceTexture(const Texture2D& texture);
+    /// This renderer's upload of the texture, made (or remade at a new size) as needed; nullptr on failure.
+    Texture2D::DeviceCopy* deviceCopyFor(const Texture2D& texture);
+    void upload(const Texture2D& texture, SDL_Texture* device);
     /// The texture is going away and has destroyed its upload.
     void forgetTexture(const Texture2D* texture);
     bool isOutsideTarget(const Vertex* vertices, int count) const;

@@ -4,7 +4,7 @@
 #include "render/SpriteFrame.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <cstdlib>
 
@@ -128,13 +128,13 @@ SpriteFrameCache::~SpriteFrameCache()
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
-    const std::string fullPath = detail::TempFiles::fullPathForFilename(plist);
+    const std::string fullPath = detail::findFile(plist);
     if (fullPath.empty())
     {
         log::warn("render", "SpriteFrameCache: cannot find \"" + plist + "\"");
         return;
     }
-    const ValueMap dictionary = detail::TempFiles::getValueMapFromFile(fullPath);
+    const ValueMap dictionary = detail::readValueMap(fullPath);
     const ValueMap& metadata = field(dictionary, "metadata").asValueMap();
     std::string textureFile = field(metadata, "textureFileName").asString();
     if (textureFile.empty())
@@ -142,7 +142,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
         const std::size_t dot = fullPath.find_last_of('.');
         textureFile = (dot == std::string::npos ? fullPath : fullPath.substr(0, dot)) + ".png";
     }
-    else if (detail::TempFiles::isFileExist(folderOf(fullPath) + textureFile))
+    else if (!detail::findFile(folderOf(fullPath) + textureFile).empty())
     {
         textureFile = folderOf(fullPath) + textureFile;
     }
@@ -152,13 +152,13 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile)
 {
-    const std::string fullPath = detail::TempFiles::fullPathForFilename(plist);
+    const std::string fullPath = detail::findFile(plist);
     if (fullPath.empty())
     {
         log::warn("render", "SpriteFrameCache: cannot find \"" + plist + "\"");
         return;
     }
-    addSpriteFramesWithDictionary(detail::TempFiles::getValueMapFromFile(fullPath), textureFile);
+    addSpriteFramesWithDictionary(detail::readValueMap(fullPath), textureFile);
     m_loadedFiles.insert(plist);
 }
 

@@ -197,7 +197,7 @@ std::string Texture2D::getDescription() const
     return "Texture2D " + std::to_string(m_width) + "x" + std::to_string(m_height) + " " + getFormatName(m_format);
 }
 
-void Texture2D::dropDeviceCopy(const Renderer* renderer)
+void Texture2D::dropDeviceCopy(const Renderer* renderer) const
 {
     auto it = std::find_if(m_deviceCopies.begin(), m_deviceCopies.end(),
                            [renderer](const DeviceCopy& copy) { return copy.renderer == renderer; });

@@ -82,7 +82,7 @@ private:
     };
 
     /// Destroys the copy that `renderer` holds; the renderer is going away.
-    void dropDeviceCopy(const Renderer* renderer);
+    void dropDeviceCopy(const Renderer* renderer) const;
 
     std::vector<std::uint8_t> m_pixels;
     int m_width = 0;

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "render/Image.h"
 #include "render/Texture2D.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 namespace engine {
 
@@ -133,7 +133,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
     }
     if (auto it = m_textures.find(fullPath); it != m_textures.end())
         return it->second;
-    const std::vector<unsigned char> bytes = detail::TempFiles::getDataFromFile(fullPath);
+    const std::vector<unsigned char> bytes = detail::readFile(fullPath);
     auto* image = Image::create();
     auto* texture = Texture2D::create();
     if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()) || !texture->initWithImage(image))
@@ -149,7 +149,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
 
 std::string TextureCache::keyFor(const std::string& name) const
 {
-    return detail::TempFiles::fullPathForFilename(name);
+    return detail::findFile(name);
 }
 
 } // namespace engine

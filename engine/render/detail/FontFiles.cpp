@@ -1,7 +1,7 @@
 #include "render/detail/FontFiles.h"
 
 #include "base/Log.h"
-#include "render/detail/TempFiles.h"
+#include "render/detail/ResourceFiles.h"
 
 #include <cctype>
 #include <filesystem>
@@ -42,7 +42,8 @@ std::string closestBundledFile(const std::string& fontName)
     std::string family = "DejaVuSans";
     if (contains(name, "mono") || contains(name, "courier") || contains(name, "console"))
         family = "DejaVuSansMono";
-    else if (contains(name, "serif") && !contains(name, "sans"))
+    else if ((contains(name, "serif") && !contains(name, "sans")) || contains(name, "times") ||
+             contains(name, "georgia"))
         family = "DejaVuSerif";
     const bool bold = contains(name, "bold") || contains(name, "black") || contains(name, "heavy");
     const bool slanted = contains(name, "italic") || contains(name, "oblique");
@@ -64,7 +65,7 @@ bool isFontFileName(const std::string& name)
 
 std::string resolveFontFile(const std::string& fontFile)
 {
-    const std::string fullPath = TempFiles::fullPathForFilename(fontFile);
+    const std::string fullPath = findFile(fontFile);
     if (!fullPath.empty())
         return fullPath;
     log::warn("render", "Label: font \"" + fontFile + "\" not found, using " + kDefaultFontFile);
@@ -75,7 +76,7 @@ std::string resolveSystemFont(const std::string& fontName)
 {
     if (isFontFileName(fontName))
     {
-        const std::string fullPath = TempFiles::fullPathForFilename(fontName);
+        const std::string fullPath = findFile(fontName);
         if (!fullPath.empty())
             return fullPath;
     }

@@ -23,7 +23,7 @@ std::unique_ptr<SoftwareSurface> SoftwareSurface::create(int width, int height)
         log::warn("render", std::string("software renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SoftwareSurface>(new SoftwareSurface(std::move(surface), std::move(renderer)));
+    return std::make_unique<SoftwareSurface>(std::move(surface), std::move(renderer));
 }
 
 SoftwareSurface::SoftwareSurface(SurfacePtr surface, SdlRendererPtr renderer)

@@ -13,6 +13,7 @@ class SoftwareSurface : public RenderSurface
 public:
     /// nullptr and one log line when SDL cannot make it.
     static std::unique_ptr<SoftwareSurface> create(int width, int height);
+    SoftwareSurface(SurfacePtr surface, SdlRendererPtr renderer);
 
     SDL_Renderer* getSdlRenderer() const override { return m_renderer.get(); }
     Size getSize() const override;
@@ -22,8 +23,6 @@ public:
     bool readPixels(std::vector<std::uint8_t>& rgba) override;
 
 private:
-    SoftwareSurface(SurfacePtr surface, SdlRendererPtr renderer);
-
     SurfacePtr m_surface;
     SdlRendererPtr m_renderer; // declared last: destroyed before the surface it draws on
 };

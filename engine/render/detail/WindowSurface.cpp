@@ -21,7 +21,7 @@ std::unique_ptr<WindowSurface> WindowSurface::create(SDL_Window* window, int wid
         log::warn("render", std::string("window renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<WindowSurface>(new WindowSurface(std::move(renderer), width, height));
+    return std::make_unique<WindowSurface>(std::move(renderer), width, height);
 }
 
 WindowSurface::WindowSurface(SdlRendererPtr renderer, int width, int height)

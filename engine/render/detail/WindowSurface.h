@@ -14,6 +14,7 @@ class WindowSurface : public RenderSurface
 public:
     /// The window must outlive the surface. nullptr and one log line when SDL cannot make a renderer.
     static std::unique_ptr<WindowSurface> create(SDL_Window* window, int width, int height);
+    WindowSurface(SdlRendererPtr renderer, int width, int height);
 
     SDL_Renderer* getSdlRenderer() const override { return m_renderer.get(); }
     Size getSize() const override;
@@ -23,8 +24,6 @@ public:
     bool readPixels(std::vector<std::uint8_t>& rgba) override;
 
 private:
-    WindowSurface(SdlRendererPtr renderer, int width, int height);
-
     SdlRendererPtr m_renderer;
     SdlTexturePtr m_frame; // the frame being drawn; null when the renderer has no render targets
     int m_width = 0;

@@ -1,9 +1,12 @@
 #include "RenderTestSupport.h"
 #include "render/ClippingRectangleNode.h"
 #include "render/DrawNode.h"
+#include "render/FlipX.h"
+#include "render/FlipY.h"
 #include "render/Sprite.h"
 #include "render/Texture2D.h"
 #include "scene/Layer.h"
+#include "scene/LayerColor.h"
 
 #include <SDL.h>
 
@@ -408,4 +411,47 @@ TEST_F(RendererTest, ScaledRectanglesOfATextureShowOnlyTheirTexels)
                 << "turned " << rotation << " x " << x << ": " << describe(pixel(x, 108));
         }
     }
+}
+
+TEST_F(RendererTest, WindowRendererDrawsAndReadsBackItsFrame)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 384, 512, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::unique_ptr<Renderer> windowRenderer = Renderer::createForWindow(window);
+        ASSERT_NE(windowRenderer, nullptr);
+        EXPECT_EQ(windowRenderer->getSize(), Size(768, 1024));
+        LayerColor* layer = LayerColor::create(Color4B::GREEN, 100, 100);
+        layer->setPosition(300, 300);
+        scene->addChild(layer);
+        scene->addChild(Sprite::create(writeSolidPng("red.png", 10, 10, Color4B::RED)));
+        windowRenderer->drawScene(scene);
+        Image* image = windowRenderer->newImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getWidth(), 768);
+        EXPECT_TRUE(sameColor(image->getPixel(350, 1024 - 350), Color4B::GREEN));
+        EXPECT_TRUE(sameColor(image->getPixel(2, 1023 - 2), Color4B::RED)) << "the sprite at the origin";
+        image->release();
+        scene->removeAllChildren();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(RendererTest, DirectorDrawsEachFrameThroughTheRenderer)
+{
+    Director::getInstance().setDrawFunction([this](Scene* running) { renderer->drawScene(running); });
+    Sprite* sprite = Sprite::create(writeSolidPng("red.png", 10, 10, Color4B::RED));
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    sprite->runAction(FlipX::create(true));
+    sprite->runAction(FlipY::create(true));
+    Director::getInstance().mainLoop(1.0f / 60.0f, true);
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isFlippedY());
+    Image* image = renderer->newImage();
+    EXPECT_TRUE(sameColor(image->getPixel(50, 1023 - 50), Color4B::RED));
+    image->release();
 }
