@@ -1,6 +1,8 @@
 #include "shell/GameGlobals.h"
 
 #include "shell/MultiLanguageDictionary.h"
+#include "toolkit/PhysicsShapeCache.h"
+#include "toolkit/SkeletonDataCache.h"
 
 int LastView = 0;
 bool isSleepingView = false;
@@ -35,6 +37,7 @@ int Current_Level_BestScore = 0;
 
 bool isIphone5 = false;
 int I5_Width = 0;
+bool isIphone = false;
 
 float ScalePixels = 100.0f;
 bool IsScaleWithAnimation = false;
@@ -90,12 +93,15 @@ void resetSharedGlobals()
     Current_Level_BestScore = 0;
     isIphone5 = false;
     I5_Width = 0;
+    isIphone = false;
     ScalePixels = 100.0f;
     IsScaleWithAnimation = false;
     isMainScreen = false;
     towerPositions.reset();
     isRhymesView = false;
     _videoPlayer = nullptr;
+    SkeletonDataCache::reset();
+    PhysicsShapeCache::reset();
 }
 
 nlohmann::json dumpSharedGlobals()
@@ -130,6 +136,7 @@ nlohmann::json dumpSharedGlobals()
         {"Current_Level_BestScore", Current_Level_BestScore},
         {"isIphone5", isIphone5},
         {"I5_Width", I5_Width},
+        {"isIphone", isIphone},
         {"ScreenRatioX", ScreenRatioX},
         {"ScreenRatioY", ScreenRatioY},
         {"ScreenScaleFactor", ScreenScaleFactor},

@@ -53,6 +53,8 @@ extern int Current_Level_BestScore;
 // its top row by 2.9 × I5_Width.
 extern bool isIphone5;
 extern int I5_Width;
+// Never set by the game; the loading overlay widens its background when it is.
+extern bool isIphone;
 // Design-canvas ratios (window / 768 × 1024). With the exact-fit design size the window is the canvas.
 inline constexpr float ScreenRatioX = 1.0f;
 inline constexpr float ScreenRatioY = 1.0f;

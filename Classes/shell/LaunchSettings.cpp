@@ -2,8 +2,9 @@
 
 #include "platform/UserDefault.h"
 #include "shell/LocalDate.h"
+#include "toolkit/SkeletonDataCache.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <string>
 
 using engine::UserDefault;
@@ -14,7 +15,9 @@ namespace {
 constexpr int kFirstMeterTag = 112; // care; then dress-up, hunger, toilet, bath, sleep
 constexpr int kLastMeterTag = 117;
 constexpr float kFirstLaunchMeter = 60.0f;
-constexpr int kFirstCacheEntry = 1000;
+constexpr int kFirstCacheEntry = SkeletonDataCache::kFirstRegistration;
+// One entry per slot of the cache's table at most: a damaged counter must not stall the launch.
+constexpr int kLastCacheEntry = kFirstCacheEntry + SkeletonDataCache::kTableSize - 1;
 
 UserDefault& settings()
 {
@@ -54,9 +57,8 @@ void storeLaunchTime(const LaunchSettings::Stamp& now)
 
 void LaunchSettings::resetSkeletonCacheBookkeeping()
 {
-    const std::int64_t lastEntry = settings().getIntegerForKey("SpineResetData");
-    // 64 bits: a stored INT_MAX must not overflow the counter.
-    for (std::int64_t entry = kFirstCacheEntry; entry <= lastEntry; ++entry)
+    const int lastEntry = std::min(settings().getIntegerForKey("SpineResetData"), kLastCacheEntry);
+    for (int entry = kFirstCacheEntry; entry <= lastEntry; ++entry)
     {
         const std::string name = settings().getStringForKey(std::to_string(entry));
         storeBool("SpineDataFlag_" + name, false);

@@ -16,8 +16,9 @@ public:
 
     LaunchSettings() = delete;
 
-    /// For each entry 1000 up to the stored "SpineResetData": "SpineDataFlag_<name>" = false, the name
-    /// read from the string stored under the entry's number. Then "SpineIndex" 1,
+    /// For each entry 1000 up to the stored "SpineResetData", and no further than one entry per slot of
+    /// the skeleton cache's table: "SpineDataFlag_<name>" = false, the name read from the string stored
+    /// under the entry's number. Then "SpineIndex" 1,
     /// "IsAppOpenFirsTime_Spine" false, "SpineResetData" 1000. The name keys stay.
     static void resetSkeletonCacheBookkeeping();
     /// "AdScaleRatio" 1.0, "Scale_Ratio" 1.0, "Ad_Gravity_Bottom" true.

@@ -66,6 +66,7 @@ TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
                                             "Current_Level_BestScore",
                                             "isIphone5",
                                             "I5_Width",
+                                            "isIphone",
                                             "ScreenRatioX",
                                             "ScreenRatioY",
                                             "ScreenScaleFactor",
