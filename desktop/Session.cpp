@@ -8,6 +8,7 @@
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "platform/Application.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
@@ -43,6 +44,8 @@ void Session::resetServices()
     files.setSearchPaths({m_options.assetsDir});
     engine::UserDefault::reset();
     engine::AudioEngine::reset();
+    if (m_options.audioBackend)
+        engine::AudioEngine::getInstance().setBackend(m_options.audioBackend());
     engine::HostBridge::reset();
     engine::HostBridge::getInstance().setHost(m_options.host);
     if (m_options.clockEpoch)

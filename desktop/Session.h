@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Application;
+class AudioBackend;
 class Host;
 class Touch;
 } // namespace engine
@@ -24,6 +26,8 @@ struct SessionOptions
     std::uint32_t seed = 0;                 // the random source's seed
     std::shared_ptr<engine::Host> host;     // null: every host lookup fails
     float frameSeconds = 1.0f / 60.0f;
+    /// Makes the audio backend of each launch before the game starts; null: the silent one.
+    std::function<std::unique_ptr<engine::AudioBackend>()> audioBackend;
 };
 
 /// One run of the game in this process: boots the engine's services and the game's application object,

@@ -133,7 +133,10 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         log::warn("render", "ParticleSystem: no emitter in \"" + plistFile + "\"");
         return false;
     }
-    return initWithDictionary(dictionary, folderOf(fullPath));
+    if (!initWithDictionary(dictionary, folderOf(fullPath)))
+        return false;
+    m_file = plistFile;
+    return true;
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& folder)

@@ -52,6 +52,8 @@ public:
     /// Emits no more particles; living ones run out their life.
     void stopSystem();
     bool isActive() const { return m_active; }
+    /// The emitter file as the caller named it; "" for a system made from a dictionary.
+    const std::string& getFile() const { return m_file; }
     bool isFull() const { return getParticleCount() == m_totalParticles; }
     /// Removes itself from its parent once stopped and empty.
     void setAutoRemoveOnFinish(bool autoRemove) { m_autoRemoveOnFinish = autoRemove; }
@@ -151,6 +153,7 @@ private:
     std::vector<Particle> m_particles;
     int m_totalParticles = 0;
     bool m_active = true;
+    std::string m_file;
     bool m_autoRemoveOnFinish = false;
     float m_elapsed = 0.0f;
     float m_emitCounter = 0.0f;

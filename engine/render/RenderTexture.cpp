@@ -1,6 +1,7 @@
 #include "render/RenderTexture.h"
 
 #include "base/Log.h"
+#include "base/Trace.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
@@ -131,6 +132,9 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const S
     if (image == nullptr)
         return false;
     const bool saved = image->saveToFile(fullPath, !isRGBA);
+    if (saved)
+        trace::emit("image",
+                    {{"path", fullPath}, {"w", image->getWidth()}, {"h", image->getHeight()}, {"alpha", isRGBA}});
     image->release();
     if (saved && callback)
         callback(this, fullPath);

@@ -61,6 +61,9 @@ public:
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
     /// Grows whenever the pixels change; caches of derived pixels compare it.
     std::uint64_t getRevision() const { return m_revision; }
+    /// The image file the texture cache read it from, as the caller first named it; "" when made in memory.
+    const std::string& getFileName() const { return m_fileName; }
+    void setFileName(const std::string& fileName) { m_fileName = fileName; }
 
     /// Bytes per pixel of a supported format, 0 for the others.
     static int getBytesPerPixel(PixelFormat format);
@@ -90,6 +93,7 @@ private:
     Size m_contentSize;
     PixelFormat m_format = PixelFormat::NONE;
     std::uint64_t m_revision = 0;
+    std::string m_fileName;
     mutable std::vector<DeviceCopy> m_deviceCopies;
 };
 

@@ -142,6 +142,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
             log::warn("render", "TextureCache: cannot read image \"" + path + "\"");
         return nullptr;
     }
+    texture->setFileName(path);
     texture->retain();
     m_textures[fullPath] = texture;
     return texture;

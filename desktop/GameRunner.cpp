@@ -1,0 +1,163 @@
+#include "GameRunner.h"
+
+#include "FrameCanvas.h"
+#include "JsonValues.h"
+#include "StateDump.h"
+#include "base/Log.h"
+#include "base/Trace.h"
+#include "scene/Director.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace desktop {
+
+using engine::Director;
+using engine::Vec2;
+
+namespace {
+
+SessionOptions withHost(SessionOptions options, std::shared_ptr<DesktopHost> host)
+{
+    options.host = std::move(host);
+    options.frameSeconds = static_cast<float>(GameRunner::kFrameSeconds);
+    return options;
+}
+
+const char* opName(Director::SceneOp op)
+{
+    switch (op)
+    {
+    case Director::SceneOp::Run:
+        return "run";
+    case Director::SceneOp::Replace:
+        return "replace";
+    case Director::SceneOp::Push:
+        return "push";
+    case Director::SceneOp::Pop:
+        return "pop";
+    }
+    return "run";
+}
+
+} // namespace
+
+GameRunner::GameRunner(SessionOptions options, const std::vector<std::string>& missingHostMethods, FrameCanvas* canvas)
+    : m_host(std::make_shared<DesktopHost>([this] { return seconds(); })),
+      m_session(withHost(std::move(options), m_host)), m_canvas(canvas)
+{
+    m_host->setMissing(missingHostMethods);
+}
+
+GameRunner::~GameRunner()
+{
+    m_session.shutdown();
+}
+
+void GameRunner::launch()
+{
+    m_fingers.clear();
+    m_session.launch();
+    // The director is new with every launch; its first scene takes effect at the first frame.
+    Director& director = Director::getInstance();
+    director.setSceneObserver([](Director::SceneOp op, engine::Scene* scene, std::size_t depth) {
+        engine::trace::emit("scene", {{"op", opName(op)}, {"scene", StateDump::sceneClass(scene)}, {"depth", depth}});
+    });
+    if (m_canvas != nullptr)
+        director.setDrawFunction([canvas = m_canvas](engine::Scene* scene) { canvas->drawScene(scene); });
+}
+
+bool GameRunner::hasEnded() const
+{
+    return !m_session.isLaunched() || m_session.hasEnded();
+}
+
+void GameRunner::step()
+{
+    if (hasEnded())
+        return;
+    m_host->deliverDue();
+    m_session.frame(m_drawEveryFrame);
+}
+
+void GameRunner::steps(int count)
+{
+    for (int i = 0; i < count && !hasEnded(); ++i)
+        step();
+}
+
+void GameRunner::runSeconds(double seconds)
+{
+    steps(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+}
+
+bool GameRunner::accepts(int id, bool down)
+{
+    if (!down)
+        return m_fingers.count(id) != 0;
+    m_fingers.erase(id);
+    if (!m_host->isMultiTouchOn() && !m_fingers.empty())
+    {
+        engine::log::info("tovili", "touch " + std::to_string(id) + " not delivered: multi-touch is off");
+        return false;
+    }
+    m_fingers.insert(id);
+    return true;
+}
+
+void GameRunner::traceTouch(const char* phase, Vec2 point, int id) const
+{
+    engine::trace::emit("touch",
+                        {{"phase", phase}, {"id", id}, {"x", shortFloat(point.x)}, {"y", shortFloat(point.y)}});
+}
+
+void GameRunner::touchDown(Vec2 point, int id)
+{
+    if (!accepts(id, true))
+        return;
+    traceTouch("down", point, id);
+    m_session.touchDown(point, id);
+}
+
+void GameRunner::touchMove(Vec2 point, int id)
+{
+    if (!accepts(id, false))
+        return;
+    traceTouch("move", point, id);
+    m_session.touchMove(point, id);
+}
+
+void GameRunner::touchUp(Vec2 point, int id)
+{
+    if (!accepts(id, false))
+        return;
+    m_fingers.erase(id);
+    traceTouch("up", point, id);
+    m_session.touchUp(point, id);
+}
+
+void GameRunner::releaseKey(int keyCode)
+{
+    engine::trace::emit("key", {{"code", keyCode}});
+    m_session.releaseKey(keyCode);
+}
+
+bool GameRunner::notice(const std::string& name, const std::string& argument)
+{
+    if (m_session.notice(name, argument))
+        return true;
+    engine::log::warn("tovili", "the game has no entry point " + name);
+    return false;
+}
+
+bool GameRunner::saveShot(const std::string& path)
+{
+    if (m_canvas == nullptr)
+    {
+        std::fprintf(stderr, "tovili: cannot take %s: nothing to draw with\n", path.c_str());
+        return false;
+    }
+    return m_canvas->saveShot(Director::getInstance().getRunningScene(), path);
+}
+
+} // namespace desktop

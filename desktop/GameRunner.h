@@ -1,0 +1,68 @@
+#pragma once
+
+#include "DesktopHost.h"
+#include "Session.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+class FrameCanvas;
+
+/// What the window and the headless driver share: a session of the game with the desktop host, frames of
+/// 1/60 s with the host's answers delivered before each, input traced as it is delivered, and scene changes
+/// traced as they take effect.
+class GameRunner
+{
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    /// `options.host` is replaced by the runner's desktop host; `canvas` (may be null) must outlive the runner.
+    GameRunner(SessionOptions options, const std::vector<std::string>& missingHostMethods, FrameCanvas* canvas);
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+    ~GameRunner();
+
+    void launch();
+    /// The host's due answers, then one frame; drawn when every frame is drawn. Nothing once the game ended.
+    void step();
+    void steps(int count);
+    /// Whole frames covering the seconds.
+    void runSeconds(double seconds);
+    void setDrawEveryFrame(bool draw) { m_drawEveryFrame = draw; }
+    bool hasEnded() const;
+    std::uint64_t frame() const { return m_session.frameCount(); }
+    double seconds() const { return static_cast<double>(frame()) * kFrameSeconds; }
+
+    // Input in screen points (GL orientation), between frames. While the host has multi-touch off, a finger
+    // that comes down while another is held is not delivered, as on the device.
+    void touchDown(engine::Vec2 point, int id = 0);
+    void touchMove(engine::Vec2 point, int id = 0);
+    void touchUp(engine::Vec2 point, int id = 0);
+    void releaseKey(int keyCode);
+    /// Calls the game's native entry point; false (and one log line) when it has none of that name.
+    bool notice(const std::string& name, const std::string& argument);
+    void background() { m_session.background(); }
+    void foreground() { m_session.foreground(); }
+
+    /// False when there is no canvas or the frame cannot be saved.
+    bool saveShot(const std::string& path);
+
+    Session& session() { return m_session; }
+    DesktopHost& host() { return *m_host; }
+
+private:
+    bool accepts(int id, bool down);
+    void traceTouch(const char* phase, engine::Vec2 point, int id) const;
+
+    std::shared_ptr<DesktopHost> m_host;
+    Session m_session;
+    FrameCanvas* m_canvas = nullptr;
+    bool m_drawEveryFrame = false;
+    std::set<int> m_fingers; // down and delivered
+};
+
+} // namespace desktop

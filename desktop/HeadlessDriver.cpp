@@ -1,0 +1,281 @@
+#include "HeadlessDriver.h"
+
+#include "GameRunner.h"
+#include "RendererCanvas.h"
+#include "ScriptParser.h"
+#include "StateDump.h"
+#include "TemporaryFolder.h"
+#include "TraceTarget.h"
+#include "TraceWriter.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "platform/UserDefault.h"
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+namespace desktop {
+
+using Verb = ScriptCommand::Verb;
+
+namespace {
+
+bool readWhole(std::istream& in, std::string& text)
+{
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void writeSetting(const ScriptCommand& command)
+{
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    std::visit(
+        [&store, &key = command.name](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, bool>)
+                store.setBoolForKey(key, value);
+            else if constexpr (std::is_same_v<T, int>)
+                store.setIntegerForKey(key, value);
+            else if constexpr (std::is_same_v<T, float>)
+                store.setFloatForKey(key, value);
+            else if constexpr (std::is_same_v<T, double>)
+                store.setDoubleForKey(key, value);
+            else
+                store.setStringForKey(key, value);
+        },
+        command.value);
+    store.flush();
+}
+
+void drag(GameRunner& runner, const ScriptCommand& command)
+{
+    const engine::Vec2 from = command.point;
+    const engine::Vec2 to = command.to;
+    runner.touchDown(from, command.finger);
+    const int steps = std::max(1, static_cast<int>(std::lround(command.seconds / GameRunner::kFrameSeconds)));
+    for (int i = 1; i <= steps; ++i)
+    {
+        runner.step();
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        runner.touchMove(from + (to - from) * t, command.finger);
+    }
+    runner.touchUp(to, command.finger);
+}
+
+/// Log lines go to the trace; a person may want them on the terminal too.
+bool echoLogRequested()
+{
+    const char* value = std::getenv("TOVILI_LOG");
+    return value != nullptr && std::string(value) == "stderr";
+}
+
+} // namespace
+
+HeadlessDriver::HeadlessDriver(DriverOptions options) : m_options(std::move(options)) {}
+
+int HeadlessDriver::run()
+{
+    int status = kExitDone;
+    const std::optional<std::vector<ScriptCommand>> commands = loadScript(status);
+    if (!commands)
+        return status;
+    std::error_code error;
+    if (m_options.assetsGiven && !std::filesystem::is_directory(m_options.assets, error))
+    {
+        std::fprintf(stderr, "tovili: no asset folder %s\n", m_options.assets.c_str());
+        return kExitBadInput;
+    }
+    if (m_options.data)
+    {
+        std::filesystem::create_directories(*m_options.data, error);
+        if (error)
+        {
+            std::fprintf(stderr, "tovili: cannot make %s: %s\n", m_options.data->c_str(), error.message().c_str());
+            return kExitFailed;
+        }
+        return play(*commands, *m_options.data);
+    }
+    const TemporaryFolder folder;
+    if (folder.path().empty())
+    {
+        std::fprintf(stderr, "tovili: cannot make a temporary folder\n");
+        return kExitFailed;
+    }
+    return play(*commands, folder.path());
+}
+
+std::optional<std::vector<ScriptCommand>> HeadlessDriver::loadScript(int& status) const
+{
+    if (!m_options.script)
+        return std::vector<ScriptCommand>{};
+    std::string text;
+    bool read = false;
+    if (*m_options.script == "-")
+        read = readWhole(std::cin, text);
+    else
+    {
+        std::ifstream in(*m_options.script, std::ios::binary);
+        read = in && readWhole(in, text);
+    }
+    if (!read)
+    {
+        std::fprintf(stderr, "tovili: cannot read the script %s\n", m_options.script->c_str());
+        status = kExitBadInput;
+        return std::nullopt;
+    }
+    ScriptParser::Error error;
+    std::optional<std::vector<ScriptCommand>> commands = ScriptParser::parse(text, error);
+    if (!commands)
+    {
+        const std::string name = *m_options.script == "-" ? "stdin" : *m_options.script;
+        std::fprintf(stderr, "tovili: %s:%d: %s\n", name.c_str(), error.line, error.message.c_str());
+        status = kExitBadInput;
+    }
+    return commands;
+}
+
+int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::string& dataDir)
+{
+    TraceTarget target;
+    if (!target.open(m_options.trace.value_or("-")))
+        return kExitFailed;
+    // The trace outlives the runner, so that the game's last words at shut-down are traced too.
+    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
+    std::unique_ptr<RendererCanvas> canvas;
+    if (needsDrawing(commands))
+    {
+        std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createHeadless();
+        if (!renderer)
+        {
+            std::fprintf(stderr, "tovili: cannot make a surface to draw on\n");
+            return kExitFailed;
+        }
+        canvas = std::make_unique<RendererCanvas>(std::move(renderer));
+    }
+    SessionOptions session;
+    session.assetsDir = m_options.assets;
+    session.dataDir = dataDir;
+    session.clockEpoch = m_options.clock;
+    session.seed = m_options.effectiveSeed();
+    GameRunner runner(session, m_options.hostMissing, canvas.get());
+    trace.setFrameSource([&runner] { return runner.frame(); });
+    runner.setDrawEveryFrame(m_options.draw);
+
+    const int status = runScript(runner, commands);
+    if (status == kExitDone && !trace.isGood())
+    {
+        std::fprintf(stderr, "tovili: the trace could not be written\n");
+        return kExitFailed;
+    }
+    return status;
+}
+
+bool HeadlessDriver::needsDrawing(const std::vector<ScriptCommand>& commands) const
+{
+    // Most runs never draw a frame, and then need no surface to draw on.
+    return m_options.draw ||
+           std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.verb == Verb::Shot; });
+}
+
+int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptCommand>& commands)
+{
+    // The store reads the data folder now; settings written before the first frame are what the game finds.
+    engine::UserDefault::reset();
+    const auto firstFrames =
+        std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.runsFrames(); });
+    for (auto it = commands.begin(); it != firstFrames; ++it)
+    {
+        if (it->verb == Verb::Set)
+            writeSetting(*it);
+    }
+    engine::log::info("tovili", "seed " + std::to_string(runner.session().options().seed));
+    runner.launch();
+    if (!m_options.script)
+        runner.runSeconds(kDefaultRunSeconds);
+
+    int status = kExitDone;
+    for (auto it = commands.begin(); it != commands.end(); ++it)
+    {
+        if (it < firstFrames && it->verb == Verb::Set)
+            continue;
+        if (runner.hasEnded())
+        {
+            std::fprintf(stderr, "tovili: the game ended before line %d\n", it->line);
+            return kExitFailed;
+        }
+        if (!execute(runner, *it, status))
+            break;
+    }
+    return status;
+}
+
+bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
+{
+    switch (command.verb)
+    {
+    case Verb::Wait:
+        runner.runSeconds(command.seconds);
+        return true;
+    case Verb::Frames:
+        runner.steps(command.count);
+        return true;
+    case Verb::Tap:
+        runner.touchDown(command.point, command.finger);
+        runner.step();
+        runner.touchUp(command.point, command.finger);
+        return true;
+    case Verb::Down:
+        runner.touchDown(command.point, command.finger);
+        return true;
+    case Verb::Move:
+        runner.touchMove(command.point, command.finger);
+        return true;
+    case Verb::Up:
+        runner.touchUp(command.point, command.finger);
+        return true;
+    case Verb::Drag:
+        drag(runner, command);
+        return true;
+    case Verb::Key:
+        runner.releaseKey(command.count);
+        return true;
+    case Verb::Notice:
+        runner.notice(command.name, command.text);
+        return true;
+    case Verb::Set:
+        writeSetting(command);
+        return true;
+    case Verb::Background:
+        runner.background();
+        return true;
+    case Verb::Foreground:
+        runner.foreground();
+        return true;
+    case Verb::Clock:
+        engine::Clock::getInstance().setFixed(command.clock);
+        return true;
+    case Verb::Shot:
+        if (runner.saveShot(command.name))
+            return true;
+        status = kExitFailed;
+        return false;
+    case Verb::Dump:
+        if (StateDump::write(command.name, runner.seconds()))
+            return true;
+        status = kExitFailed;
+        return false;
+    case Verb::Quit:
+        return false;
+    }
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,60 @@
+#include "StateDump.h"
+
+#include "GameEntry.h"
+#include "JsonValues.h"
+#include "NodeFields.h"
+#include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace desktop {
+
+using nlohmann::json;
+
+std::string StateDump::sceneClass(const engine::Scene* scene)
+{
+    if (scene == nullptr)
+        return {};
+    const auto& children = scene->getChildren();
+    return children.empty() ? scene->getDescription() : children.front()->getDescription();
+}
+
+json StateDump::capture(double simulatedSeconds)
+{
+    engine::Director& director = engine::Director::getInstance();
+    json stack = json::array();
+    for (const engine::Scene* scene : director.getSceneStack())
+        stack.push_back(sceneClass(scene));
+    json settings = json::object();
+    for (const auto& [key, value] : engine::UserDefault::getInstance().getSettings())
+        settings[key] = settingToJson(value);
+    json state = json::object();
+    state["t"] = roundedSeconds(simulatedSeconds);
+    state["scene"] = sceneClass(director.getRunningScene());
+    state["stack"] = std::move(stack);
+    state["searchPaths"] = engine::FileUtils::getInstance().getSearchPaths();
+    state["settings"] = std::move(settings);
+    state["globals"] = game::dumpGlobals();
+    state["tree"] = NodeFields::describe(director.getRunningScene());
+    return state;
+}
+
+bool StateDump::write(const std::string& path, double simulatedSeconds)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out)
+        out << dumpJson(capture(simulatedSeconds), 1) << '\n';
+    out.close();
+    if (out)
+        return true;
+    std::fprintf(stderr, "tovili: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#include "TemporaryFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace desktop {
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::error_code error;
+    const std::string pattern = (std::filesystem::temp_directory_path(error) / "tovili-XXXXXX").string();
+    if (error)
+        return;
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) != nullptr)
+        m_path = name.data();
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    if (m_path.empty())
+        return;
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+}
+
+} // namespace desktop
