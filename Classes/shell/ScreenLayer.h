@@ -97,6 +97,8 @@ protected:
     virtual void onBackKey() {}
 
     void setInputSwitch(InputSwitch inputSwitch) { m_inputSwitch = inputSwitch; }
+    /// The listener addTouchListener() made (nullptr before), for a screen that binds more of it.
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
     void setTapSoundFile(const std::string& file) { m_tapSoundFile = file; }
     /// A touch's location (view coordinates → GL → this layer's node space).
     engine::Vec2 toLayerPoint(const engine::Touch* touch) const;

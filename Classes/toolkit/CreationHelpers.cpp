@@ -123,8 +123,8 @@ engine::MenuItemImage* createButton(engine::Node* parent, const std::string& nor
     return item;
 }
 
-engine::Label* createLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float x,
-                           float y, float size, const engine::Color3B&, int tag)
+engine::Label* createLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float x, float y,
+                           float size, const engine::Color3B&, int tag)
 {
     return placeLabel(engine::Label::createWithTTF(text, fontFile, size), parent, x, y, tag);
 }
@@ -179,7 +179,8 @@ bool isObjectIntersect(const engine::Vec2& point, const engine::Node* node, cons
     const engine::Node* parent = node->getParent();
     if (space == parent)
         return node->getBoundingBox().containsPoint(point);
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const engine::Vec2 world =
+        parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     const engine::Vec2 centre = space != nullptr ? space->convertToNodeSpace(world) : world;
     const engine::Size size = node->getContentSize();
     const engine::Rect box(centre.x - size.width / 2.0f, centre.y - size.height / 2.0f, size.width, size.height);

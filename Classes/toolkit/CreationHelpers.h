@@ -44,19 +44,19 @@ engine::MenuItemImage* createButton(engine::Node* parent, const std::string& nor
                                     float y);
 /// A TTF label, anchor (0.5, 0.7), scaled by the screen ratios, tagged, at z-order 1; `colour` is not
 /// applied.
-engine::Label* createLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float x,
-                           float y, float size, const engine::Color3B& colour, int tag);
+engine::Label* createLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float x, float y,
+                           float size, const engine::Color3B& colour, int tag);
 /// The same with a system font, and the colour applied.
-engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& fontName,
-                                 float x, float y, float size, const engine::Color3B& colour, int tag);
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& fontName, float x,
+                                 float y, float size, const engine::Color3B& colour, int tag);
 
 /// Loaded at scale 1.0 through the skeleton data cache, then given node scale `scale`, placed and added.
 SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const std::string& jsonFile,
-                                                 const std::string& atlasFile, float scale,
-                                                 const engine::Vec2& position, int z);
+                                           const std::string& atlasFile, float scale, const engine::Vec2& position,
+                                           int z);
 /// On shared data (not cached), "Idle" looped on track 0.
-SkeletonAnimation* createSkeletonAnimationWithData(engine::Node* parent, engine::SkeletonData* data,
-                                                         float scale, const engine::Vec2& position, int z);
+SkeletonAnimation* createSkeletonAnimationWithData(engine::Node* parent, engine::SkeletonData* data, float scale,
+                                                   const engine::Vec2& position, int z);
 /// A particle system of the file at the position, z-order `z`; stopped at once (emits nothing new) when
 /// `stopAtOnce`, removed from the parent once its particles are gone when `autoRemove`.
 engine::ParticleSystemQuad* AddParticle(engine::Node* parent, const std::string& plistFile,

@@ -40,6 +40,8 @@ engine::Sequence* pulse(float seconds)
 
 void ScaleInOutEffect(engine::Node* node)
 {
+    if (node == nullptr)
+        return;
     engine::Action* action = engine::RepeatForever::create(pulse(0.5f));
     action->setTag(TAG_SCALE_PULSE);
     node->runAction(action);
@@ -47,6 +49,8 @@ void ScaleInOutEffect(engine::Node* node)
 
 void ScaleInOutEffect(engine::Node* node, float delay)
 {
+    if (node == nullptr)
+        return;
     if (node->getActionByTag(TAG_SCALE_PULSE) != nullptr)
         return;
     const float scaleX = node->getScaleX();
@@ -61,6 +65,8 @@ void ScaleInOutEffect(engine::Node* node, float delay)
 
 void ScaleInOutEffectOnce(engine::Node* node)
 {
+    if (node == nullptr)
+        return;
     engine::Action* action = pulse(0.2f);
     action->setTag(TAG_SCALE_PULSE);
     node->runAction(action);
@@ -68,6 +74,8 @@ void ScaleInOutEffectOnce(engine::Node* node)
 
 void TapEffect(engine::Node* node)
 {
+    if (node == nullptr)
+        return;
     engine::Action* action = engine::EaseBackOut::create(pulse(0.2f));
     action->setTag(TAG_TAP_BOUNCE);
     node->runAction(action);
@@ -75,6 +83,8 @@ void TapEffect(engine::Node* node)
 
 void MoveToPositionEffect(engine::Node* node, const engine::Vec2& position, float delay)
 {
+    if (node == nullptr)
+        return;
     engine::Action* action = engine::Sequence::create(
         engine::DelayTime::create(delay), engine::EaseBackOut::create(engine::MoveTo::create(kMoveSeconds, position)));
     action->setTag(TAG_MOVE_EFFECT);
@@ -83,6 +93,8 @@ void MoveToPositionEffect(engine::Node* node, const engine::Vec2& position, floa
 
 void ToolBackToPositionEffect(engine::Node* tool, engine::Node* restingCopy, const engine::Vec2& position, float delay)
 {
+    if (tool == nullptr || restingCopy == nullptr)
+        return;
     // The copy is kept alive until the sequence that shows it has gone.
     restingCopy->retain();
     const std::shared_ptr<engine::Node> copy(restingCopy, [](engine::Node* node) { node->release(); });

@@ -9,7 +9,7 @@ class Node;
 namespace game {
 
 // Scale pulses and move effects. The pulses scale to absolute targets: a node ends each one at
-// ScreenScaleFactor whatever its scale before.
+// ScreenScaleFactor whatever its scale before. A null node is ignored.
 
 /// For ever: to ScreenScaleFactor × 1.1 in 0.5 s and back in 0.5 s. Tagged TAG_SCALE_PULSE.
 void ScaleInOutEffect(engine::Node* node);

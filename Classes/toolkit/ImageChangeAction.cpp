@@ -61,8 +61,12 @@ void ImageChangeAction::startWithTarget(engine::Node* target)
     animation->addSpriteFrameWithFile(m_fileName);
     animation->setDelayPerUnit(kFrameSeconds);
     animation->setRestoreOriginalFrame(false);
-    target->runAction(engine::Sequence::create(engine::DelayTime::create(m_duration),
-                                               engine::Animate::create(animation)));
+    engine::Animate* show = engine::Animate::create(animation);
+    // Without a delay the image changes at the first step; a zero DelayTime would hold it back a frame.
+    if (m_duration == 0.0f)
+        target->runAction(show);
+    else
+        target->runAction(engine::Sequence::create(engine::DelayTime::create(m_duration), show));
 }
 
 ImageChangeAction* ImageChangeAction::clone() const

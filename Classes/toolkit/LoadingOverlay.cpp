@@ -26,10 +26,17 @@ constexpr float kSpinnerStepDegrees = 20.0f;
 std::string titleFor(int languageId)
 {
     static const std::map<int, std::string> kTitles = {
-        {54, "Title_Chinese(Simplified).png"}, {13, "Title_Engilsi.png"}, {19, "Title_French.png"},
-        {10, "Title_German.png"},              {15, "Title_Spanish.png"}, {34, "Title_Dutch.png"},
-        {41, "Title_Russian.png"},             {29, "Title_Korean.png"},  {26, "Title_Japanese.png"},
-        {2, "Title_Arabic.png"},               {21, "Title_Hindi.png"},
+        {54, "Title_Chinese(Simplified).png"},
+        {13, "Title_Engilsi.png"},
+        {19, "Title_French.png"},
+        {10, "Title_German.png"},
+        {15, "Title_Spanish.png"},
+        {34, "Title_Dutch.png"},
+        {41, "Title_Russian.png"},
+        {29, "Title_Korean.png"},
+        {26, "Title_Japanese.png"},
+        {2, "Title_Arabic.png"},
+        {21, "Title_Hindi.png"},
     };
     const auto found = kTitles.find(languageId);
     return found != kTitles.end() ? found->second : std::string();

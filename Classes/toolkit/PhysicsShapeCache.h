@@ -46,8 +46,8 @@ private:
         int maskBits = 0xFFFF;
         int groupIndex = 0;
         bool isCircle = false;
-        float radius = 0.0f; // world units
-        engine::Vec2 center; // world units
+        float radius = 0.0f;                             // world units
+        engine::Vec2 center;                             // world units
         std::vector<std::vector<engine::Vec2>> polygons; // world units
     };
     struct Shape

@@ -41,8 +41,8 @@ public:
     /// size, centred on the slot's current attachment shifted by (dx, dy) (truncated to whole numbers) along
     /// that attachment's rotated axes. Autoreleased; nullptr when the slot is missing, shows no region
     /// attachment or the image cannot be loaded.
-    engine::RegionAttachment* EyeRotation_regionWithTexture2d(const std::string& imageFile,
-                                                              const std::string& slotName, float dx, float dy);
+    engine::RegionAttachment* EyeRotation_regionWithTexture2d(const std::string& imageFile, const std::string& slotName,
+                                                              float dx, float dy);
     /// Builds that attachment and shows it in the slot, releasing the one built for the slot before (the
     /// node keeps one per slot). false, and nothing changes, when it cannot be built.
     bool EyeRotation_setTexture(const std::string& imageFile, const std::string& slotName, float dx, float dy);

@@ -67,10 +67,10 @@ SkeletonDataCache& SkeletonDataCache::getInstance()
 void SkeletonDataCache::reset()
 {
     instanceSlot().reset();
-    engine::SkeletonAnimation::setDataProvider([](const std::string& jsonFile, const std::string& atlasFile,
-                                                  float scale) {
-        return getInstance().load(jsonFile, atlasFile, scale);
-    });
+    engine::SkeletonAnimation::setDataProvider(
+        [](const std::string& jsonFile, const std::string& atlasFile, float scale) {
+            return getInstance().load(jsonFile, atlasFile, scale);
+        });
 }
 
 SkeletonDataCache::~SkeletonDataCache()

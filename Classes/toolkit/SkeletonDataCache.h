@@ -34,8 +34,8 @@ public:
 
     /// The atlas's cached data, or the files parsed and registered (five settings writes, each flushed).
     /// A stored flag whose table entry is out of range, empty or another atlas's is stale: the files are
-    /// parsed and the atlas registered again. With the table full the data is not cached and belongs to the node that takes it
-    /// (autoreleased). nullptr, with the loader's log line, when the files cannot be read; nothing is
+    /// parsed and the atlas registered again. With the table full the data is not cached and belongs to the node that
+    /// takes it (autoreleased). nullptr, with the loader's log line, when the files cannot be read; nothing is
     /// registered then.
     engine::SkeletonData* load(const std::string& jsonFile, const std::string& atlasFile, float scale);
     /// The table entry at `index`; nullptr when empty or out of range.
@@ -51,7 +51,7 @@ private:
     int nextFreeIndex() const;
 
     std::array<engine::SkeletonData*, kTableSize> mydata{}; // retained
-    std::array<std::string, kTableSize> m_atlasNames;        // the atlas each entry was read from
+    std::array<std::string, kTableSize> m_atlasNames;       // the atlas each entry was read from
 };
 
 } // namespace game

@@ -12,8 +12,7 @@ namespace game {
 
 namespace {
 
-template <typename Init>
-SkeletonSprite* made(SkeletonSprite* sprite, Init init)
+template <typename Init> SkeletonSprite* made(SkeletonSprite* sprite, Init init)
 {
     if (!init(sprite))
     {

@@ -63,8 +63,7 @@ Matrix transposed(const Matrix& m)
     return {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
 }
 
-template <typename Init>
-SpriteWithHue* made(SpriteWithHue* sprite, Init init)
+template <typename Init> SpriteWithHue* made(SpriteWithHue* sprite, Init init)
 {
     if (!init(sprite))
     {
