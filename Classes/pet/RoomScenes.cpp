@@ -1,6 +1,7 @@
 #include "pet/RoomScenes.h"
 
 #include "base/Log.h"
+#include "pet/CareView.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
 #include "shell/PlaceholderTitleScreen.h"
@@ -10,7 +11,7 @@
 namespace {
 // By LastView − 1. A room joins the game by naming its createScene here.
 const std::array<RoomScenes::Entry, 6> kRooms = {{
-    {"CareView", nullptr},
+    {"CareView", &CareView::createScene},
     {"DressupView", nullptr},
     {"KitchenView", nullptr},
     {"Heart_view", nullptr},
