@@ -11,8 +11,8 @@
 #include "shell/HostRoles.h"
 #include "shell/LanguageTable.h"
 #include "shell/LaunchSettings.h"
+#include "shell/MainScreen.h"
 #include "shell/MultiLanguageDictionary.h"
-#include "shell/PlaceholderTitleScreen.h"
 #include "shell/VideoPlayerControl.h"
 #include "shell/demoClass.h"
 
@@ -64,8 +64,7 @@ bool GameApplication::applicationDidFinishLaunching()
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameSeconds);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
-    // TODO(#9): MainScreen::createScene() takes the placeholder's place.
-    director.runWithScene(game::PlaceholderTitleScreen::createScene());
+    director.runWithScene(MainScreen::createScene());
 
     demoClass::Initialize_AdmobBanner();
     demoClass::LoadQEVPromotion();

@@ -185,7 +185,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, const std::
     EventTouch event(code, touches);
     std::vector<Touch*> remaining = touches;
     dispatchOneByOne(event, listeners, remaining);
-    if (!remaining.empty())
+    if (!remaining.empty() && !event.isStopped())
         dispatchAllAtOnce(event, listeners, remaining);
     releaseAll(listeners);
 }
@@ -217,6 +217,8 @@ void EventDispatcher::dispatchOneByOne(EventTouch& event, const std::vector<Even
                     swallowed.push_back(touch);
                     break;
                 }
+                if (event.isStopped())
+                    break;
             }
             continue;
         }
@@ -242,6 +244,8 @@ void EventDispatcher::dispatchOneByOne(EventTouch& event, const std::vector<Even
                 swallowed.push_back(touch);
                 break;
             }
+            if (event.isStopped())
+                break;
         }
         releaseAll(claimants);
         if (code == EventTouch::EventCode::Ended || code == EventTouch::EventCode::Cancelled)

@@ -79,11 +79,17 @@ TEST(GameApplication, LaunchWritesItsSettingsInOrderAndTellsTheHostTheLanguage)
                                                "DressupCap",        "DressupDress",
                                                "DressupGlass",      "DressupSocks",
                                                "DressupShoes",      "isSmallAdLoaded",
+                                               // The title scene: its pet's cache entry, the sound switch.
+                                               "SpineDataFlag_Doll_Character.atlas",
+                                               "SpineDataIndexNumber_Doll_Character.atlas",
+                                               "SpineIndex",        "1000",
+                                               "SpineResetData",    "SoundCheck",
                                                "isSmallAdLoaded"};
     EXPECT_EQ(settingKeys(harness), expected);
-    EXPECT_EQ(harness.getInt("SpineIndex"), 1);
+    // Reset to 1 and 1000 by the launch, then one entry taken by the title scene's pet.
+    EXPECT_EQ(harness.getInt("SpineIndex"), 2);
     EXPECT_FALSE(harness.getBool("IsAppOpenFirsTime_Spine"));
-    EXPECT_EQ(harness.getInt("SpineResetData"), 1000);
+    EXPECT_EQ(harness.getInt("SpineResetData"), 1001);
     EXPECT_EQ(harness.getFloat("AdScaleRatio"), 1.0f);
     EXPECT_EQ(harness.getFloat("Scale_Ratio"), 1.0f);
     EXPECT_TRUE(harness.getBool("Ad_Gravity_Bottom"));
@@ -92,6 +98,9 @@ TEST(GameApplication, LaunchWritesItsSettingsInOrderAndTellsTheHostTheLanguage)
 
     shelltest::expectCalls(harness.host(),
                            {{"PlatformActivity", "call_multilang", "(Ljava/lang/String;)V", {std::string("13")}},
+                            {"PlatformAnalytics", "sendScreen", "(Ljava/lang/String;)V",
+                             {std::string("Tovili : MainScreen")}},
+                            {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}},
                             {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}}});
 }
 
@@ -112,7 +121,7 @@ TEST(GameApplication, LaunchSetsTheLayoutTheDesignSizeAndRunsTheFirstScene)
     EXPECT_EQ(director.getWinSize().height, 1024.0f);
 
     harness.frames(1);
-    EXPECT_EQ(harness.stack(), std::vector<std::string>({"PlaceholderTitleScreen"}));
+    EXPECT_EQ(harness.stack(), std::vector<std::string>({"MainScreen"}));
 }
 
 TEST(GameApplication, LanguageIsEnglishWhateverTheDeviceOrAStoredChoice)
@@ -219,8 +228,9 @@ TEST(GameApplication, LaunchClearsTheSkeletonCacheFlagsOfEveryRecordedEntry)
 
     for (const char* name : names)
         EXPECT_FALSE(harness.getBool(std::string("SpineDataFlag_") + name)) << name;
-    EXPECT_EQ(harness.getInt("SpineResetData"), 1000);
-    EXPECT_EQ(harness.getInt("SpineIndex"), 1);
+    // Reset to 1000 and 1 by the launch, then one entry taken by the title scene's pet.
+    EXPECT_EQ(harness.getInt("SpineResetData"), 1001);
+    EXPECT_EQ(harness.getInt("SpineIndex"), 2);
     EXPECT_FALSE(harness.getBool("IsAppOpenFirsTime_Spine"));
     EXPECT_EQ(harness.getString("1001"), "Bird");
 }

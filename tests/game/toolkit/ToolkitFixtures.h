@@ -124,10 +124,12 @@ private:
 };
 
 /// The game launched headless, then a scene of one plain layer running, with the rig's folder searched.
+/// The launch runs on an empty asset folder, so that its title scene builds no skeleton of its own; the
+/// generated assets are searched from the plain layer's scene on.
 class Stage
 {
 public:
-    explicit Stage(testsupport::HarnessOptions options = {}) : harness(withoutLaunch(options))
+    explicit Stage(testsupport::HarnessOptions options = {}) : harness(withoutLaunch(options, launchAssets))
     {
         if (options.launch)
             launch();
@@ -178,19 +180,23 @@ public:
         return count;
     }
 
+    testsupport::TempFolder launchAssets;
     RigFolder rig;
     testsupport::Harness harness;
     engine::Layer* layer = nullptr;
 
 private:
-    static testsupport::HarnessOptions withoutLaunch(testsupport::HarnessOptions options)
+    static testsupport::HarnessOptions withoutLaunch(testsupport::HarnessOptions options,
+                                                     const testsupport::TempFolder& launchAssets)
     {
         options.launch = false;
+        options.assets = launchAssets.path();
         return options;
     }
 
     void enter()
     {
+        engine::FileUtils::getInstance().addSearchPath(testsupport::Harness::defaultAssets());
         rig.search();
         harness.frames(1);
         engine::Scene* scene = engine::Scene::create();
