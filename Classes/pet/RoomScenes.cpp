@@ -4,7 +4,7 @@
 #include "pet/CareView.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
-#include "shell/PlaceholderTitleScreen.h"
+#include "shell/MainScreen.h"
 
 #include <array>
 
@@ -38,8 +38,7 @@ RoomScenes::Entry RoomScenes::room(int lastView)
 
 RoomScenes::Entry RoomScenes::title()
 {
-    // TODO(#9): MainScreen::createScene once the title scene is in the game.
-    return {"MainScreen", &game::PlaceholderTitleScreen::createScene};
+    return {"MainScreen", &MainScreen::createScene};
 }
 
 RoomScenes::Entry RoomScenes::miniGameChooser()

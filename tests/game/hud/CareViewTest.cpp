@@ -319,7 +319,7 @@ TEST(CareView, TheBackKeyLeadsToTheTitleSceneFromTheEndOfTheFirstSecond)
     harness.seconds(0.2);
     harness.backKey();
     harness.frames(1);
-    EXPECT_EQ(harness.sceneClass(), hudtest::titleClass());
+    EXPECT_EQ(harness.sceneClass(), "MainScreen");
     EXPECT_EQ(harness.stack().size(), 1u);
 }
 

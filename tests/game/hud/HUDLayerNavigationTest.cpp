@@ -152,7 +152,7 @@ TEST(HUDLayerNavigation, TheHomeButtonLeavesForTheTitleSceneOnTouchDown)
     harness.frames(1);
     EXPECT_FALSE(engine::AudioEngine::getInstance().isEffectPlaying(playing));
     EXPECT_EQ(countOf(harness.playedEffects(), "Other button.mp3"), 1);
-    EXPECT_EQ(harness.sceneClass(), hudtest::titleClass());
+    EXPECT_EQ(harness.sceneClass(), "MainScreen");
     EXPECT_EQ(harness.stack().size(), 1u);
     // The finger moving off and lifting changes nothing more.
     harness.move(home.x + 200.0f, home.y);

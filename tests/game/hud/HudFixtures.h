@@ -2,13 +2,11 @@
 
 #include "Harness.h"
 #include "pet/HUDLayer.h"
-#include "pet/RoomScenes.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
-#include "scene/Scene.h"
 #include "shell/GameGlobals.h"
 #include "shell/Screen.h"
 
@@ -114,13 +112,6 @@ inline engine::Sprite* glow(const HUDLayer* hud)
 inline int countOf(const std::vector<std::string>& names, const std::string& name)
 {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
-
-/// The class of the title scene's layer, as the room bar and the home room make it.
-inline std::string titleClass()
-{
-    engine::Scene* scene = RoomScenes::title().create();
-    return scene->getChildrenCount() == 0 ? "" : scene->getChildren().front()->getDescription();
 }
 
 /// The room bar's room-number of a button tag (112 → 1 ... 117 → 6).
