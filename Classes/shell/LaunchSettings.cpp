@@ -2,6 +2,7 @@
 
 #include "platform/UserDefault.h"
 #include "shell/LocalDate.h"
+#include "shell/StoredSettings.h"
 #include "toolkit/SkeletonDataCache.h"
 
 #include <algorithm>
@@ -24,23 +25,8 @@ UserDefault& settings()
     return UserDefault::getInstance();
 }
 
-void storeBool(const std::string& key, bool value)
-{
-    settings().setBoolForKey(key, value);
-    settings().flush();
-}
 
-void storeInt(const std::string& key, int value)
-{
-    settings().setIntegerForKey(key, value);
-    settings().flush();
-}
 
-void storeFloat(const std::string& key, float value)
-{
-    settings().setFloatForKey(key, value);
-    settings().flush();
-}
 
 std::string meterKey(const char* prefix, int tag)
 {

@@ -10,6 +10,7 @@
 #include "shell/GameGlobals.h"
 #include "shell/GameLog.h"
 #include "shell/HostRoles.h"
+#include "shell/StoredSettings.h"
 #include "shell/demoClass.h"
 
 #include <climits>
@@ -22,11 +23,6 @@ namespace game {
 namespace {
 constexpr char kVideoSuffix[] = ".mp4";
 
-void storeBool(const std::string& key, bool value)
-{
-    UserDefault::getInstance().setBoolForKey(key, value);
-    UserDefault::getInstance().flush();
-}
 
 /// Leading blanks, an optional sign, digits up to the first non-digit; 0 without digits. Clamped to
 /// the int range instead of overflowing.

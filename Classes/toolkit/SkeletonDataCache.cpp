@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/UserDefault.h"
 #include "shell/GameLog.h"
+#include "shell/StoredSettings.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonData.h"
 
@@ -26,23 +27,8 @@ UserDefault& settings()
     return UserDefault::getInstance();
 }
 
-void storeBool(const std::string& key, bool value)
-{
-    settings().setBoolForKey(key, value);
-    settings().flush();
-}
 
-void storeInt(const std::string& key, int value)
-{
-    settings().setIntegerForKey(key, value);
-    settings().flush();
-}
 
-void storeString(const std::string& key, const std::string& value)
-{
-    settings().setStringForKey(key, value);
-    settings().flush();
-}
 
 std::string flagKey(const std::string& atlasFile)
 {

@@ -75,34 +75,33 @@ void Node::addChild(Node* child, int localZOrder)
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
-    if (child == nullptr)
-    {
-        log::warn("scene", "addChild: null child ignored");
+    if (!canAdopt(child))
         return;
-    }
-    if (child->m_parent != nullptr)
-    {
-        log::warn("scene", "addChild: child already has a parent");
-        return;
-    }
     child->m_tag = tag;
     insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
+    if (!canAdopt(child))
+        return;
+    child->m_name = name;
+    insertChild(child, localZOrder);
+}
+
+bool Node::canAdopt(const Node* child)
+{
     if (child == nullptr)
     {
         log::warn("scene", "addChild: null child ignored");
-        return;
+        return false;
     }
     if (child->m_parent != nullptr)
     {
         log::warn("scene", "addChild: child already has a parent");
-        return;
+        return false;
     }
-    child->m_name = name;
-    insertChild(child, localZOrder);
+    return true;
 }
 
 void Node::insertChild(Node* child, int localZOrder)

@@ -194,6 +194,8 @@ public:
 protected:
     Node();
 
+    /// False, with one log line, for a null child or one that already has a parent.
+    static bool canAdopt(const Node* child);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
 
