@@ -12,6 +12,7 @@
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "shell/GameGlobals.h"
+#include "shell/StoredSettings.h"
 #include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
@@ -119,9 +120,7 @@ void CareView::StartAnimationFirstTime(float)
     // and would otherwise take the re-enable with it.
     lockInput(kFallSeconds);
     m_pet->stop_Animation();
-    engine::UserDefault& store = engine::UserDefault::getInstance();
-    store.setBoolForKey(kFirstTimeKey, true);
-    store.flush();
+    game::storeBool(kFirstTimeKey, true);
 
     game::SkeletonAnimation* skeleton = m_pet->skeleton;
     skeleton->stopAllActions();

@@ -22,7 +22,9 @@
 #include "shell/GameGlobals.h"
 #include "shell/LanguageTable.h"
 #include "shell/QevMultiLanguageString.h"
+#include "shell/StoredSettings.h"
 #include "shell/demoClass.h"
+#include "toolkit/CreationHelpers.h"
 
 #include <array>
 #include <cstdio>
@@ -114,25 +116,11 @@ engine::Sprite* spriteOf(const std::string& file)
     return engine::Sprite::create();
 }
 
-std::string keyOf(const char* format, int tag)
-{
-    char key[32];
-    std::snprintf(key, sizeof key, format, tag);
-    return key;
-}
-
 std::string percentText(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%0.0f%%", value);
     return text;
-}
-
-void storeFloat(const std::string& key, float value)
-{
-    UserDefault& store = UserDefault::getInstance();
-    store.setFloatForKey(key, value);
-    store.flush();
 }
 
 /// 1 below 50, 2 from 50 up to `high` inclusive, 0 above.
@@ -303,7 +291,7 @@ void HUDLayer::restoreMeters()
     const UserDefault& store = UserDefault::getInstance();
     for (int tag = kFirstMeterTag; tag <= kLastMeterTag; ++tag)
     {
-        meter(tag)->setPercentage(store.getFloatForKey(keyOf("View%d", tag)));
+        meter(tag)->setPercentage(store.getFloatForKey(game::getFormatedString("View%d", tag)));
         buttonChild(tag, TAG_PERCENT_LABEL)->setVisible(false);
         buttonChild(tag, TAG_PERCENT_FRAME)->setVisible(false);
     }
@@ -343,17 +331,17 @@ void HUDLayer::storeMeters()
         const float value = meter(tag)->getPercentage();
         auto* label = static_cast<engine::Label*>(buttonChild(tag, TAG_PERCENT_LABEL));
         label->setString(percentText(value));
-        const std::string lastKey = keyOf("LastPercentage%d", tag);
+        const std::string lastKey = game::getFormatedString("LastPercentage%d", tag);
         if (store.getFloatForKey(lastKey) != value)
         {
             reflash(label);
             reflash(buttonChild(tag, TAG_PERCENT_FRAME));
         }
-        storeFloat(lastKey, value);
+        game::storeFloat(lastKey, value);
     }
     // The dress-up meter is never stored: it is full in every bar anyway.
     for (int tag : {TAG_BUTTON_CARE, TAG_BUTTON_KITCHEN, TAG_BUTTON_FRIENDS, TAG_BUTTON_BATH, TAG_BUTTON_BED})
-        storeFloat(keyOf("View%d", tag), meter(tag)->getPercentage());
+        game::storeFloat(game::getFormatedString("View%d", tag), meter(tag)->getPercentage());
 }
 
 void HUDLayer::addPettingBonus()
@@ -392,7 +380,7 @@ void HUDLayer::ProgressUpdate(float)
             continue;
         engine::ProgressTimer* bar = meter(decay.tag);
         bar->setPercentage(bar->getPercentage() - 1.0f);
-        storeFloat(keyOf("View%d", decay.tag), bar->getPercentage());
+        game::storeFloat(game::getFormatedString("View%d", decay.tag), bar->getPercentage());
     }
 }
 
