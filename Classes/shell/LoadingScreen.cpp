@@ -5,7 +5,7 @@
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
-#include "shell/PlaceholderHomeRoom.h"
+#include "pet/CareView.h"
 #include "shell/QevMultiLanguageString.h"
 #include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
@@ -64,6 +64,5 @@ void LoadingScreen::addCaption()
 void LoadingScreen::Start_Vocal(float)
 {
     demoClass::QEVPromotion_HideMoreButton();
-    // TODO(#11): CareView::createScene() takes the placeholder's place.
-    engine::Director::getInstance().replaceScene(game::PlaceholderHomeRoom::createScene());
+    engine::Director::getInstance().replaceScene(CareView::createScene());
 }

@@ -1,3 +1,4 @@
+#include "HeadlessRun.h"
 #include "TempFolder.h"
 #include "render/Image.h"
 
@@ -5,11 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using nlohmann::json;
@@ -19,37 +16,18 @@ using testsupport::TempFolder;
 
 namespace {
 
+using testsupport::ofKind;
+
 std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::readWholeFile(path);
 }
 
-/// Runs the script in the folder with a fixed clock and seed; the trace lines it wrote, or none.
 std::vector<json> runScript(const TempFolder& folder, const std::string& script, int* status)
 {
-    folder.write("script.txt", script);
-    const std::string command = "cd '" + folder.path() + "' && '" TOVILI_BINARY_DIR "/desktop/tovili'" +
-                                " --headless --script script.txt --clock 2026-03-02T10:00 --seed 7 --data data" +
-                                " >trace.txt 2>run.err </dev/null";
-    const int raw = std::system(command.c_str());
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::vector<json> lines;
-    std::istringstream in(readFile(folder.file("trace.txt")));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(json::parse(line, nullptr, false));
-    return lines;
-}
-
-std::vector<json> ofKind(const std::vector<json>& lines, const std::string& kind)
-{
-    std::vector<json> found;
-    for (const json& line : lines)
-        if (line.value("kind", "") == kind)
-            found.push_back(line);
-    return found;
+    testsupport::HeadlessRun run = testsupport::runHeadlessScript(folder, script);
+    *status = run.status;
+    return run.trace;
 }
 
 /// The percentage of the first progress timer in a dumped tree, or −1.
@@ -87,7 +65,7 @@ TEST(HeadlessScript, ThePetLeadsThroughTheLoadingSceneToTheHomeRoom)
     std::vector<std::string> scenes;
     for (const json& change : ofKind(trace, "scene"))
         scenes.push_back(change.value("scene", ""));
-    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "PlaceholderHomeRoom"}));
+    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView"}));
 
     int sparkles = 0;
     for (const json& sound : ofKind(trace, "audio"))

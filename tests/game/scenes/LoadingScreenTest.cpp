@@ -75,8 +75,12 @@ TEST(LoadingScreen, TheBackKeyDoesNothingAndTheSceneLeavesAtThreeSeconds)
     harness.seconds(0.4);
     EXPECT_EQ(harness.sceneClass(), "LoadingScreen");
     harness.seconds(0.2);
-    EXPECT_EQ(harness.stack(), std::vector<std::string>({"PlaceholderHomeRoom"}));
-    EXPECT_EQ(harness.hostMethods(), std::vector<std::string>({"hideMore"}));
+    EXPECT_EQ(harness.stack(), std::vector<std::string>({"CareView"}));
+    // The voice step hides the promotion, then the home room's entry makes its own calls.
+    const std::vector<std::string> methods = harness.hostMethods();
+    ASSERT_FALSE(methods.empty());
+    EXPECT_EQ(methods.front(), "hideMore");
+    EXPECT_EQ(harness.host().getCallsTo("sendScreen").size(), 1u);
 }
 
 TEST(LoadingScreen, EntryReportsItselfAndHidesThePromotion)

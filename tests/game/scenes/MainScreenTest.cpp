@@ -119,7 +119,7 @@ TEST(MainScreen, NothingReactsDuringTheFirstFourSecondsThenThePetLeadsToTheLoadi
     harness.seconds(2.9);
     EXPECT_EQ(harness.sceneClass(), "LoadingScreen");
     harness.seconds(0.2);
-    EXPECT_EQ(harness.stack(), std::vector<std::string>({"PlaceholderHomeRoom"}));
+    EXPECT_EQ(harness.stack(), std::vector<std::string>({"CareView"}));
 }
 
 TEST(MainScreen, ThePetRectangleIncludesItsEdges)
@@ -247,7 +247,7 @@ TEST(MainScreen, SoundOffSurvivesATripToARoomAndBack)
     harness.seconds(0.4);
     tapLayer(harness, kPetX, kPetY);
     harness.seconds(4.2);
-    ASSERT_EQ(harness.sceneClass(), "PlaceholderHomeRoom");
+    ASSERT_EQ(harness.sceneClass(), "CareView");
 
     harness.clearRecords();
     MainScreen* again = scenetest::runScene<MainScreen>(harness);
@@ -428,5 +428,5 @@ TEST(MainScreen, RunsOnWithoutItsAssets)
     tapLayer(harness, kButtonX, kSoundY);
     tapLayer(harness, kPetX, kPetY);
     harness.seconds(4.2);
-    EXPECT_EQ(harness.sceneClass(), "PlaceholderHomeRoom");
+    EXPECT_EQ(harness.sceneClass(), "CareView");
 }
