@@ -342,3 +342,39 @@ TEST(CareView, TheCareButtonOfTheFirstHomeVisitOpensTheHomeRoomAgain)
     harness.seconds(1.0);
     EXPECT_TRUE(hudtest::percentLabel(next->getHud(), TAG_BUTTON_CARE)->isVisible());
 }
+
+TEST(CareView, StrokingThePetRaisesTheCareMeterThroughTheRoomBar)
+{
+    Harness harness;
+    CareView* room = runCare(harness, false);
+    ASSERT_NE(room, nullptr);
+    harness.seconds(1.5);
+    const game::SkeletonAnimation* skeleton = room->getPet()->skeleton;
+    // The body's box on the screen, from the skeleton's box in the pet layer.
+    const engine::Rect box = skeleton->getBoundingBox();
+    const engine::Node* layer = skeleton->getParent();
+    const engine::Vec2 low = layer->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMinY()));
+    const engine::Vec2 high = layer->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMaxY()));
+    const float bottom = low.y + (high.y - low.y) * 0.15f;
+    const float top = low.y + (high.y - low.y) * 0.9f;
+    ASSERT_GT(top - bottom, 200.0f * 0.8f) << "room enough for a stroke on the squeezed pet";
+
+    harness.tap(700.0f, 600.0f); // a first touch end, off the pet, lets the next touch stroke
+    harness.frames(1);
+    const float before = harness.getFloat("View112");
+    harness.down(low.x, bottom);
+    harness.frames(1);
+    for (int frame = 0; frame < 180; ++frame)
+    {
+        // Up and down along the body, each pass longer than the stroke rule's 200.
+        const float t = static_cast<float>(frame % 60) / 59.0f;
+        const float along = (frame / 60) % 2 == 0 ? t : 1.0f - t;
+        harness.move(low.x, bottom + (top - bottom) * along);
+        harness.frames(1);
+    }
+    EXPECT_TRUE(isPetContinue);
+    EXPECT_GT(harness.getFloat("View112"), before);
+    harness.up(low.x, bottom);
+    harness.frames(2);
+    EXPECT_FALSE(isPetContinue);
+}
