@@ -1,27 +1,15 @@
 #include "TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 namespace testsupport {
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : m_path(m_folder.path().empty() ? std::string() : m_folder.path() + "/")
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovili-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) != nullptr)
-        m_path = std::string(buffer.data()) + "/";
 }
 
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    if (!m_path.empty())
-        std::filesystem::remove_all(m_path, ignored);
-}
+TempFolder::~TempFolder() = default;
 
 std::string TempFolder::write(const std::string& name, const std::string& bytes) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <string>
 
 namespace testsupport {
@@ -21,7 +23,8 @@ public:
     std::string write(const std::string& name, const std::string& bytes) const;
 
 private:
-    std::string m_path;
+    desktop::TemporaryFolder m_folder;
+    std::string m_path; // the folder's path with a trailing slash
 };
 
 } // namespace testsupport

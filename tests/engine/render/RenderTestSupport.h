@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineTestScene.h"
+#include "TempFolder.h"
 #include "base/Log.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
@@ -58,9 +59,7 @@ protected:
         engine::SpriteFrameCache::reset();
         renderer = engine::Renderer::createHeadless();
         ASSERT_NE(renderer, nullptr);
-        char pattern[] = "/tmp/tovili-render-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
+        ASSERT_FALSE(folder.empty());
     }
 
     void TearDown() override
@@ -70,8 +69,6 @@ protected:
         engine::TextureCache::reset();
         releaseShot();
         renderer.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
     }
 
     /// Writes a width × height PNG whose pixel (x, y from the top) is colorAt(x, y); returns its path.
@@ -132,7 +129,8 @@ protected:
     }
 
     std::unique_ptr<engine::Renderer> renderer;
-    std::string folder;
+    testsupport::TempFolder temporary;
+    const std::string folder = temporary.path();
     engine::Image* shot = nullptr;
 };
 
