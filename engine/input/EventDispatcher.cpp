@@ -208,17 +208,19 @@ void EventDispatcher::dispatchOneByOne(EventTouch& event, const std::vector<Even
                 auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
                 event.setCurrentTarget(listener->getSceneGraphNode());
                 const bool claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
-                if (!claimed)
-                    continue;
-                listener->retain();
-                m_claims[touch->getID()].push_back(listener);
-                if (listener->isSwallowTouches())
+                if (claimed)
+                {
+                    listener->retain();
+                    m_claims[touch->getID()].push_back(listener);
+                }
+                // A stopped event ends here, claimed or not; a swallowing claimant hides just this touch.
+                if (event.isStopped())
+                    break;
+                if (claimed && listener->isSwallowTouches())
                 {
                     swallowed.push_back(touch);
                     break;
                 }
-                if (event.isStopped())
-                    break;
             }
             continue;
         }

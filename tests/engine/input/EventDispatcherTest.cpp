@@ -184,3 +184,25 @@ TEST_F(DispatcherTest, TouchLocationConvertsFromViewToGl)
     EXPECT_EQ(touch->getDelta(), Vec2(10, -10));
     EXPECT_EQ(touch->getStartLocation(), Vec2(100, 1000));
 }
+
+TEST_F(DispatcherTest, AListenerThatStopsTheEventHidesItFromTheListenersAfterIt)
+{
+    Layer* below = Layer::create();
+    Layer* top = Layer::create();
+    scene->addChild(below, 0);
+    scene->addChild(top, 1);
+    listen(below, "below");
+    auto* stopper = EventListenerTouchOneByOne::create();
+    stopper->onTouchBegan = [this](Touch*, Event* event) {
+        log.push_back("stopper began");
+        event->stopPropagation();
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(stopper, top);
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this](const std::vector<Touch*>&, Event*) { log.push_back("all began"); };
+    dispatcher().addEventListenerWithSceneGraphPriority(all, below);
+    Touch* touch = Touch::create(0, Vec2(5, 5));
+    dispatcher().dispatchTouchEvent(EventTouch::EventCode::Began, {touch});
+    EXPECT_EQ(log, (std::vector<std::string>{"stopper began"}));
+}
