@@ -44,16 +44,4 @@ bool ActionInterval::isDone() const
     return m_done;
 }
 
-void ActionInstant::startWithTarget(Node* target)
-{
-    FiniteTimeAction::startWithTarget(target);
-    m_done = false;
-}
-
-void ActionInstant::step(float)
-{
-    m_done = true;
-    update(1.0f);
-}
-
 } // namespace engine

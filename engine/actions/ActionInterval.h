@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/Action.h"
+#include "actions/FiniteTimeAction.h"
 
 namespace engine {
 
@@ -21,18 +21,6 @@ public:
 protected:
     double m_elapsed = 0.0;
     bool m_firstTick = true;
-    bool m_done = false;
-};
-
-/// An action with no duration: its update(1) runs at its first step.
-class ActionInstant : public FiniteTimeAction
-{
-public:
-    void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override { return m_done; }
-
-private:
     bool m_done = false;
 };
 

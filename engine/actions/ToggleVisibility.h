@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "input/Event.h"
+#include "input/EventKeyboard.h"
+#include "input/EventTouch.h"
 
 #include <map>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/Event.h"
+#include "input/EventKeyboard.h"
 #include "input/EventListener.h"
 
 #include <functional>

@@ -1,0 +1,17 @@
+#include "actions/ActionInstant.h"
+
+namespace engine {
+
+void ActionInstant::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    m_done = false;
+}
+
+void ActionInstant::step(float)
+{
+    m_done = true;
+    update(1.0f);
+}
+
+} // namespace engine
