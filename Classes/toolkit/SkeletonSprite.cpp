@@ -10,25 +10,10 @@
 
 namespace game {
 
-namespace {
-
-template <typename Init> SkeletonSprite* made(SkeletonSprite* sprite, Init init)
-{
-    if (!init(sprite))
-    {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
-} // namespace
-
 SkeletonSprite* SkeletonSprite::create(const std::string& fileName, engine::SkeletonAnimation* skeleton)
 {
-    SkeletonSprite* sprite =
-        made(new SkeletonSprite(), [&](SkeletonSprite* s) { return s->initWithFile(fileName, skeleton); });
+    SkeletonSprite* sprite = engine::autoreleasedIfInitialised(
+        new SkeletonSprite(), [&](SkeletonSprite* s) { return s->initWithFile(fileName, skeleton); });
     if (sprite != nullptr && skeleton != nullptr)
         skeleton->addChild(sprite);
     return sprite;
@@ -37,8 +22,8 @@ SkeletonSprite* SkeletonSprite::create(const std::string& fileName, engine::Skel
 SkeletonSprite* SkeletonSprite::create(const std::string& fileName, const engine::Rect& rect,
                                        engine::SkeletonAnimation* skeleton)
 {
-    SkeletonSprite* sprite =
-        made(new SkeletonSprite(), [&](SkeletonSprite* s) { return s->initWithFile(fileName, rect, skeleton); });
+    SkeletonSprite* sprite = engine::autoreleasedIfInitialised(
+        new SkeletonSprite(), [&](SkeletonSprite* s) { return s->initWithFile(fileName, rect, skeleton); });
     if (sprite != nullptr && skeleton != nullptr)
         skeleton->addChild(sprite);
     return sprite;
@@ -46,7 +31,7 @@ SkeletonSprite* SkeletonSprite::create(const std::string& fileName, const engine
 
 SkeletonSprite* SkeletonSprite::create()
 {
-    return made(new SkeletonSprite(), [](SkeletonSprite* s) { return s->init(); });
+    return engine::autoreleasedIfInitialised(new SkeletonSprite(), [](SkeletonSprite* s) { return s->init(); });
 }
 
 bool SkeletonSprite::initWithFile(const std::string& fileName, engine::SkeletonAnimation* skeleton)

@@ -63,47 +63,36 @@ Matrix transposed(const Matrix& m)
     return {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
 }
 
-template <typename Init> SpriteWithHue* made(SpriteWithHue* sprite, Init init)
-{
-    if (!init(sprite))
-    {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 } // namespace
 
 SpriteWithHue* SpriteWithHue::create(const std::string& fileName)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName); });
 }
 
 SpriteWithHue* SpriteWithHue::create(const std::string& fileName, const engine::Rect& rect)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName, rect); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName, rect); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture, rect, rotated); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrame(frame); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrame(frame); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& frameName)
 {
-    return made(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrameName(frameName); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)

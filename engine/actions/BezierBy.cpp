@@ -1,6 +1,6 @@
 #include "actions/BezierBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ float cubicAt(float control1, float control2, float end, float t)
 BezierBy* BezierBy::create(float seconds, const ccBezierConfig& config)
 {
     auto* action = new BezierBy();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, config));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, config));
 }
 
 bool BezierBy::initWithDuration(float seconds, const ccBezierConfig& config)

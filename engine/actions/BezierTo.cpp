@@ -1,6 +1,6 @@
 #include "actions/BezierTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 BezierTo* BezierTo::create(float seconds, const ccBezierConfig& config)
 {
     auto* action = new BezierTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, config));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, config));
 }
 
 bool BezierTo::initWithDuration(float seconds, const ccBezierConfig& config)

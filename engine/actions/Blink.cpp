@@ -1,6 +1,6 @@
 #include "actions/Blink.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@ namespace engine {
 Blink* Blink::create(float seconds, int times)
 {
     auto* action = new Blink();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, times));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, times));
 }
 
 bool Blink::initWithDuration(float seconds, int times)

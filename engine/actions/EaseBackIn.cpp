@@ -1,7 +1,7 @@
 #include "actions/EaseBackIn.h"
 
 #include "actions/EaseBackOut.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseBackIn* EaseBackIn::create(ActionInterval* action)
 {
     auto* eased = new EaseBackIn();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBackIn* EaseBackIn::clone() const

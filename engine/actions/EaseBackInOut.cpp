@@ -1,6 +1,6 @@
 #include "actions/EaseBackInOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseBackInOut* EaseBackInOut::create(ActionInterval* action)
 {
     auto* eased = new EaseBackInOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBackInOut* EaseBackInOut::clone() const

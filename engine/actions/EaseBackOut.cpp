@@ -1,7 +1,7 @@
 #include "actions/EaseBackOut.h"
 
 #include "actions/EaseBackIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseBackOut* EaseBackOut::create(ActionInterval* action)
 {
     auto* eased = new EaseBackOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBackOut* EaseBackOut::clone() const

@@ -1,7 +1,7 @@
 #include "actions/EaseBounceIn.h"
 
 #include "actions/EaseBounceOut.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseBounceIn* EaseBounceIn::create(ActionInterval* action)
 {
     auto* eased = new EaseBounceIn();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBounceIn* EaseBounceIn::clone() const

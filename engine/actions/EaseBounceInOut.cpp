@@ -1,6 +1,6 @@
 #include "actions/EaseBounceInOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action)
 {
     auto* eased = new EaseBounceInOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBounceInOut* EaseBounceInOut::clone() const

@@ -1,7 +1,7 @@
 #include "actions/EaseBounceOut.h"
 
 #include "actions/EaseBounceIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action)
 {
     auto* eased = new EaseBounceOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseBounceOut* EaseBounceOut::clone() const

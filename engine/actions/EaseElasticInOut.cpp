@@ -1,6 +1,6 @@
 #include "actions/EaseElasticInOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
 {
     auto* eased = new EaseElasticInOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action, period));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action, period));
 }
 
 EaseElasticInOut* EaseElasticInOut::clone() const

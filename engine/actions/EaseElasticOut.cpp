@@ -1,7 +1,7 @@
 #include "actions/EaseElasticOut.h"
 
 #include "actions/EaseElasticIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
 {
     auto* eased = new EaseElasticOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action, period));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action, period));
 }
 
 EaseElasticOut* EaseElasticOut::clone() const

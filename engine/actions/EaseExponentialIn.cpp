@@ -1,7 +1,7 @@
 #include "actions/EaseExponentialIn.h"
 
 #include "actions/EaseExponentialOut.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action)
 {
     auto* eased = new EaseExponentialIn();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseExponentialIn* EaseExponentialIn::clone() const

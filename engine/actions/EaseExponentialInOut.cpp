@@ -1,6 +1,6 @@
 #include "actions/EaseExponentialInOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action)
 {
     auto* eased = new EaseExponentialInOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseExponentialInOut* EaseExponentialInOut::clone() const

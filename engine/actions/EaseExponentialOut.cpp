@@ -1,7 +1,7 @@
 #include "actions/EaseExponentialOut.h"
 
 #include "actions/EaseExponentialIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action)
 {
     auto* eased = new EaseExponentialOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseExponentialOut* EaseExponentialOut::clone() const

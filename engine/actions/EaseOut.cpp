@@ -1,6 +1,6 @@
 #include "actions/EaseOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseOut* EaseOut::create(ActionInterval* action, float rate)
 {
     auto* eased = new EaseOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action, rate));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action, rate));
 }
 
 EaseOut* EaseOut::clone() const

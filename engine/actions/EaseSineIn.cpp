@@ -1,7 +1,7 @@
 #include "actions/EaseSineIn.h"
 
 #include "actions/EaseSineOut.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseSineIn* EaseSineIn::create(ActionInterval* action)
 {
     auto* eased = new EaseSineIn();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseSineIn* EaseSineIn::clone() const

@@ -1,6 +1,6 @@
 #include "actions/EaseSineInOut.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action)
 {
     auto* eased = new EaseSineInOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseSineInOut* EaseSineInOut::clone() const

@@ -1,7 +1,7 @@
 #include "actions/EaseSineOut.h"
 
 #include "actions/EaseSineIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/EasingFunctions.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 EaseSineOut* EaseSineOut::create(ActionInterval* action)
 {
     auto* eased = new EaseSineOut();
-    return detail::autoreleasedIfInitialised(eased, eased->initWithAction(action));
+    return autoreleasedIfInitialised(eased, eased->initWithAction(action));
 }
 
 EaseSineOut* EaseSineOut::clone() const

@@ -1,14 +1,14 @@
 #include "actions/FadeIn.h"
 
 #include "actions/FadeOut.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 
 namespace engine {
 
 FadeIn* FadeIn::create(float seconds)
 {
     auto* action = new FadeIn();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, 255));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, 255));
 }
 
 FadeIn* FadeIn::clone() const

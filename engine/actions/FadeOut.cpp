@@ -1,14 +1,14 @@
 #include "actions/FadeOut.h"
 
 #include "actions/FadeIn.h"
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 
 namespace engine {
 
 FadeOut* FadeOut::create(float seconds)
 {
     auto* action = new FadeOut();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, 0));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, 0));
 }
 
 FadeOut* FadeOut::clone() const

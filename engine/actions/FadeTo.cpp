@@ -1,6 +1,6 @@
 #include "actions/FadeTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/ChannelLerp.h"
 #include "scene/Node.h"
 
@@ -9,7 +9,7 @@ namespace engine {
 FadeTo* FadeTo::create(float seconds, std::uint8_t opacity)
 {
     auto* action = new FadeTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, opacity));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, opacity));
 }
 
 bool FadeTo::initWithDuration(float seconds, std::uint8_t opacity)

@@ -1,6 +1,6 @@
 #include "actions/JumpBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@ namespace engine {
 JumpBy* JumpBy::create(float seconds, const Vec2& delta, float height, int jumps)
 {
     auto* action = new JumpBy();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, delta, height, jumps));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, delta, height, jumps));
 }
 
 bool JumpBy::initWithDuration(float seconds, const Vec2& delta, float height, int jumps)

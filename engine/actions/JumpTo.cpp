@@ -1,6 +1,6 @@
 #include "actions/JumpTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 JumpTo* JumpTo::create(float seconds, const Vec2& position, float height, int jumps)
 {
     auto* action = new JumpTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, position, height, jumps));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, position, height, jumps));
 }
 
 bool JumpTo::initWithDuration(float seconds, const Vec2& position, float height, int jumps)

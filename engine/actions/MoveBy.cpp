@@ -1,6 +1,6 @@
 #include "actions/MoveBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 MoveBy* MoveBy::create(float seconds, const Vec2& delta)
 {
     auto* action = new MoveBy();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, delta));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, delta));
 }
 
 bool MoveBy::initWithDuration(float seconds, const Vec2& delta)

@@ -1,6 +1,6 @@
 #include "actions/MoveTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace engine {
 MoveTo* MoveTo::create(float seconds, const Vec2& position)
 {
     auto* action = new MoveTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, position));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, position));
 }
 
 bool MoveTo::initWithDuration(float seconds, const Vec2& position)

@@ -1,20 +1,20 @@
 #include "actions/RotateBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 
 namespace engine {
 
 RotateBy* RotateBy::create(float seconds, float degrees)
 {
     auto* action = new RotateBy();
-    return detail::autoreleasedIfInitialised(action,
+    return autoreleasedIfInitialised(action,
                                              action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
 }
 
 RotateBy* RotateBy::create(float seconds, const Rotation3D& degrees)
 {
     auto* action = new RotateBy();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, degrees, true));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, degrees, true));
 }
 
 bool RotateBy::initWithDuration(float seconds, const Rotation3D& degrees, bool is3D)

@@ -1,6 +1,6 @@
 #include "actions/RotateTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 
 #include <cmath>
 
@@ -29,14 +29,14 @@ float angleAt(float start, float turn, float end, float time)
 RotateTo* RotateTo::create(float seconds, float degrees)
 {
     auto* action = new RotateTo();
-    return detail::autoreleasedIfInitialised(action,
+    return autoreleasedIfInitialised(action,
                                              action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
 }
 
 RotateTo* RotateTo::create(float seconds, const Rotation3D& degrees)
 {
     auto* action = new RotateTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, degrees, true));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, degrees, true));
 }
 
 bool RotateTo::initWithDuration(float seconds, const Rotation3D& degrees, bool is3D)

@@ -1,6 +1,6 @@
 #include "actions/ScaleBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ ScaleBy* ScaleBy::create(float seconds, float factor)
 ScaleBy* ScaleBy::create(float seconds, float factorX, float factorY)
 {
     auto* action = new ScaleBy();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, factorX, factorY));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, factorX, factorY));
 }
 
 bool ScaleBy::initWithDuration(float seconds, float factorX, float factorY)

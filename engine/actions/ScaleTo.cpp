@@ -1,6 +1,6 @@
 #include "actions/ScaleTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ ScaleTo* ScaleTo::create(float seconds, float scale)
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY)
 {
     auto* action = new ScaleTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, scaleX, scaleY));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, scaleX, scaleY));
 }
 
 bool ScaleTo::initWithDuration(float seconds, float scaleX, float scaleY)

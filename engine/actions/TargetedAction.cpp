@@ -1,6 +1,6 @@
 #include "actions/TargetedAction.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "base/Log.h"
 #include "scene/Node.h"
 
@@ -9,7 +9,7 @@ namespace engine {
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action)
 {
     auto* targeted = new TargetedAction();
-    return detail::autoreleasedIfInitialised(targeted, targeted->initWithTarget(target, action));
+    return autoreleasedIfInitialised(targeted, targeted->initWithTarget(target, action));
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action)

@@ -1,6 +1,6 @@
 #include "actions/TintBy.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/ChannelLerp.h"
 #include "scene/Node.h"
 
@@ -18,7 +18,7 @@ std::uint8_t shiftedChannel(std::uint8_t start, std::int16_t delta, float time)
 TintBy* TintBy::create(float seconds, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue)
 {
     auto* action = new TintBy();
-    return detail::autoreleasedIfInitialised(action,
+    return autoreleasedIfInitialised(action,
                                              action->initWithDuration(seconds, deltaRed, deltaGreen, deltaBlue));
 }
 

@@ -1,6 +1,6 @@
 #include "actions/TintTo.h"
 
-#include "actions/detail/Autoreleased.h"
+#include "base/Ref.h"
 #include "actions/detail/ChannelLerp.h"
 #include "scene/Node.h"
 
@@ -14,7 +14,7 @@ TintTo* TintTo::create(float seconds, std::uint8_t red, std::uint8_t green, std:
 TintTo* TintTo::create(float seconds, const Color3B& color)
 {
     auto* action = new TintTo();
-    return detail::autoreleasedIfInitialised(action, action->initWithDuration(seconds, color));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, color));
 }
 
 bool TintTo::initWithDuration(float seconds, const Color3B& color)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace engine {
 
 /// Intrusive reference count. Objects start with a count of 1; create() functions autorelease that
@@ -24,6 +26,28 @@ protected:
 private:
     unsigned m_refCount = 1;
 };
+
+/// The end of a create(): hands an initialised object to the autorelease pool, or releases one whose
+/// initialisation failed and gives nullptr.
+template <typename T>
+T* autoreleasedIfInitialised(T* object, bool initialised)
+{
+    if (!initialised)
+    {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+/// The same, running `init(object)` for the answer.
+template <typename T, typename Init>
+    requires std::is_invocable_r_v<bool, Init, T*>
+T* autoreleasedIfInitialised(T* object, Init&& init)
+{
+    return autoreleasedIfInitialised(object, init(object));
+}
 
 /// Releases a retained pointer and nulls it.
 template <typename T>

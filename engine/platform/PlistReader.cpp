@@ -1,5 +1,6 @@
 #include "platform/PlistReader.h"
 
+#include "base/Base64.h"
 #include "base/Log.h"
 
 #include <pugixml.hpp>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -35,50 +37,6 @@ template <typename T> bool parseNumber(const char* text, T& out)
         return false;
     const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), out);
     return error == std::errc() && end == view.data() + view.size();
-}
-
-int base64Digit(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-bool decodeBase64(const char* text, std::string& out)
-{
-    unsigned bits = 0;
-    int bitCount = 0;
-    bool padding = false;
-    for (const char* p = text; *p != '\0'; ++p)
-    {
-        const char c = *p;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=')
-        {
-            padding = true;
-            continue;
-        }
-        const int digit = base64Digit(c);
-        if (digit < 0 || padding)
-            return false;
-        bits = (bits << 6) | static_cast<unsigned>(digit);
-        bitCount += 6;
-        if (bitCount >= 8)
-        {
-            bitCount -= 8;
-            out.push_back(static_cast<char>((bits >> bitCount) & 0xFF));
-        }
-    }
-    return true;
 }
 
 class Parser
@@ -191,10 +149,10 @@ private:
 
     bool parseData(const char* text, Value& out)
     {
-        std::string bytes;
+        std::vector<unsigned char> bytes;
         if (!decodeBase64(text, bytes))
             return fail("bad base64 data");
-        out = Value(std::move(bytes));
+        out = Value(std::string(bytes.begin(), bytes.end()));
         return true;
     }
 

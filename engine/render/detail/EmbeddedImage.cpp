@@ -1,5 +1,7 @@
 #include "render/detail/EmbeddedImage.h"
 
+#include "base/Base64.h"
+
 #include <zlib.h>
 
 #include <array>
@@ -7,46 +9,6 @@
 namespace engine::detail {
 
 namespace {
-
-int base64Value(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+' || c == '-')
-        return 62;
-    if (c == '/' || c == '_')
-        return 63;
-    return -1;
-}
-
-// Whitespace is skipped and decoding stops at the first '='; any other stray character fails.
-bool decodeBase64(const std::string& text, std::vector<unsigned char>& out)
-{
-    unsigned buffer = 0;
-    int bits = 0;
-    for (unsigned char c : text)
-    {
-        if (c == '=')
-            break;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        const int value = base64Value(c);
-        if (value < 0)
-            return false;
-        buffer = (buffer << 6) | static_cast<unsigned>(value);
-        bits += 6;
-        if (bits >= 8)
-        {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return true;
-}
 
 bool isCompressed(const std::vector<unsigned char>& data)
 {
