@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "pet/CareView.h"
+#include "rooms/KitchenView.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
 #include "shell/MainScreen.h"
@@ -13,7 +14,7 @@ namespace {
 const std::array<RoomScenes::Entry, 6> kRooms = {{
     {"CareView", &CareView::createScene},
     {"DressupView", nullptr},
-    {"KitchenView", nullptr},
+    {"KitchenView", &game::KitchenView::createScene},
     {"Heart_view", nullptr},
     {"BathView", nullptr},
     {"SleepingView", nullptr},

@@ -21,6 +21,9 @@ bool IsCharacterTouched = false;
 bool isPetContinue = false;
 bool isPotty = false;
 
+int check_layer_pos = 0;
+int check_kitchen_inner_view = 0;
+
 int isTired = 0;
 int isHungry = 0;
 int isSleepy = 0;
@@ -69,6 +72,8 @@ void resetRoomFlags()
     IsCharacterTouched = false;
     isPetContinue = false;
     isPotty = false;
+    check_layer_pos = 0;
+    check_kitchen_inner_view = 0;
 }
 
 void resetNeedFlags()
@@ -123,6 +128,8 @@ nlohmann::json dumpSharedGlobals()
         {"IsCharacterTouched", IsCharacterTouched},
         {"isPetContinue", isPetContinue},
         {"isPotty", isPotty},
+        {"check_layer_pos", check_layer_pos},
+        {"check_kitchen_inner_view", check_kitchen_inner_view},
         {"isTired", isTired},
         {"isHungry", isHungry},
         {"isSleepy", isSleepy},
