@@ -90,7 +90,6 @@ bool Kitchen_View_Food::init()
     setTapSoundFile("Food Drop in Basket.mp3");
     m_basketPoint = kFirstBasketPoint;
     addControls();
-    addBasket();
     create_all_play_area();
     finishEntry(kStartVocalDelay, kKeyBackDelay);
     return true;
@@ -99,6 +98,8 @@ bool Kitchen_View_Food::init()
 void Kitchen_View_Food::addControls()
 {
     m_closeButton = addSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
+    addBasket();
+    // After the basket, so the title box draws over its front.
     m_nextArrow = addSprite(this, "SettingSubNext.png", Vec2(700.0f, 250.0f), 10);
     m_prevArrow = addSprite(this, "SettingSubNext.png", Vec2(70.0f, 250.0f), 10);
     m_prevArrow->setFlippedX(true);
