@@ -24,7 +24,7 @@ TEST(HomeRoomScript, TheFirstVisitHintAndTheRoomBarThroughTheDriver)
                                                                         "wait 22\n"
                                                                         "dump home.json\n"
                                                                         "tap 384 150\n" // the kitchen button
-                                                                        "wait 0.5\n"
+                                                                        "wait 1.5\n"
                                                                         "tap 169 150\n" // the care button
                                                                         "wait 0.5\n");
     ASSERT_EQ(run.status, 0) << run.errors;

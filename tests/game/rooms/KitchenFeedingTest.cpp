@@ -200,6 +200,9 @@ TEST(KitchenFeeding, TheLastUnitOfTheOnlyPlateLeavesAnEmptyPlateAndBringsTheFood
     EXPECT_EQ(countOf(harness.playedEffects(), "Eat.mp3"), 1) << "no second bite sound on the last unit";
     harness.seconds(0.6);
     EXPECT_EQ(room->getFoodButton()->getPosition(), engine::Vec2(375.0f, 340.0f));
+    kitchentest::tapNode(harness, room->getFoodButton());
+    harness.frames(2);
+    EXPECT_EQ(harness.sceneClass(), "Kitchen_stall_view");
 
     // The next visit shows no plate for it.
     engine::Director::getInstance().replaceScene(KitchenView::createScene());
