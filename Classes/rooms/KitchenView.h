@@ -2,7 +2,7 @@
 
 #include "base/Geometry.h"
 #include "rooms/PlateCarousel.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 #include <string>
@@ -15,11 +15,10 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-class HUDLayer;
-
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 
 /// The kitchen, the care room of the hunger meter: the pet behind a table of food plates, one per stored
 /// food with a count above 0, turned through three table places by two arrows. Dragging a food into the

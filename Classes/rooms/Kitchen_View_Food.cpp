@@ -15,8 +15,8 @@
 #include "rooms/Kitchen_stall_view.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
-#include "shell/GameGlobals.h"
-#include "shell/QevMultiLanguageString.h"
+#include "core/GameGlobals.h"
+#include "core/QevMultiLanguageString.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/SoundHelpers.h"
 

@@ -9,9 +9,9 @@
 #include "rooms/KitchenView.h"
 #include "rooms/Kitchen_View_Food.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/GameLog.h"
-#include "shell/demoClass.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/demoClass.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/SoundHelpers.h"
 

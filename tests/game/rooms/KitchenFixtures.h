@@ -2,14 +2,14 @@
 
 #include "Harness.h"
 #include "input/EventDispatcher.h"
-#include "pet/HUDLayer.h"
+#include "rooms/HUDLayer.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "rooms/KitchenView.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ inline void feed(testsupport::Harness& harness, const game::KitchenView* room, i
 inline engine::ProgressTimer* hungerMeter(const game::KitchenView* room)
 {
     return dynamic_cast<engine::ProgressTimer*>(
-        room->getHud()->getChildByTag(TAG_BUTTON_KITCHEN)->getChildByTag(TAG_METER));
+        room->getHud()->getChildByTag(game::TAG_BUTTON_KITCHEN)->getChildByTag(game::TAG_METER));
 }
 
 inline bool shows(const engine::Node* node, const std::string& file)

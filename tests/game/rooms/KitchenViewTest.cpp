@@ -1,7 +1,7 @@
 #include "KitchenFixtures.h"
 
 #include "pet/BabyAnimation.h"
-#include "pet/RoomScenes.h"
+#include "rooms/RoomScenes.h"
 #include "rooms/PlateCarousel.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +214,7 @@ TEST(KitchenView, RoomBarButtonsOtherThanTheKitchensPlayNoTableSound)
         int tableSounds;
     };
     // The mini-game button is dimmed outside the home room, so the bar does nothing with it either.
-    for (const Case& c : {Case{TAG_BUTTON_MINIGAME, 0}, Case{TAG_BUTTON_KITCHEN, 1}})
+    for (const Case& c : {Case{game::TAG_BUTTON_MINIGAME, 0}, Case{game::TAG_BUTTON_KITCHEN, 1}})
     {
         SCOPED_TRACE(c.tag);
         Harness harness;
@@ -291,9 +291,9 @@ TEST(KitchenView, TheRoomBarsKitchenButtonOpensTheKitchenAfterAThirdOfASecond)
     harness.setInt("Food_3_Item_2", 4);
     harness.frames(1);
     LastView = 1;
-    engine::Director::getInstance().replaceScene(RoomScenes::room(1).create());
+    engine::Director::getInstance().replaceScene(game::RoomScenes::room(1).create());
     harness.seconds(1.0);
-    auto* hud = harness.findFirst<HUDLayer>();
+    auto* hud = harness.findFirst<game::HUDLayer>();
     ASSERT_NE(hud, nullptr);
     kitchentest::tapNode(harness, hud->button_kitchen);
     EXPECT_EQ(LastView, 3);
