@@ -16,6 +16,7 @@
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
+#include "rooms/KitchenSprites.h"
 #include "rooms/FoodInventory.h"
 #include "rooms/Kitchen_stall_view.h"
 #include "scene/Director.h"
@@ -63,21 +64,7 @@ float liftShift()
     return 1.5f * static_cast<float>(I5_Width);
 }
 
-/// A sprite of the image, or an empty one after the engine's log line, so that the room builds on.
-engine::Sprite* spriteOf(const std::string& file)
-{
-    if (engine::Sprite* sprite = engine::Sprite::create(file))
-        return sprite;
-    return engine::Sprite::create();
-}
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, Vec2 position, int z)
-{
-    engine::Sprite* sprite = spriteOf(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 /// A rectangle of the room (bounds excluded) and the sound a tap in it plays.
 struct AmbientArea
@@ -113,7 +100,7 @@ bool KitchenView::init()
 void KitchenView::addRoom()
 {
     const engine::Size window = engine::Director::getInstance().getWinSize();
-    m_background = addSprite(this, "Kitchen_Bg.png", Vec2(window.width / 2.0f, window.height / 2.0f), 0);
+    m_background = addKitchenSprite(this, "Kitchen_Bg.png", Vec2(window.width / 2.0f, window.height / 2.0f), 0);
 
     m_hud = HUDLayer::create();
     m_hud->setPosition(0.0f, 0.0f);
@@ -127,20 +114,20 @@ void KitchenView::addRoom()
     m_pet->IdleAnimation();
 
     // Added after the pet, so the table hides the pet's legs.
-    m_table = addSprite(this, "Kitchen_Bg_Table.png", Vec2(384.0f, 130.0f), 0);
-    m_nextArrow = addSprite(this, "Kitchen_R_Arrowe.png", Vec2(728.0f, 490.0f), 10);
+    m_table = addKitchenSprite(this, "Kitchen_Bg_Table.png", Vec2(384.0f, 130.0f), 0);
+    m_nextArrow = addKitchenSprite(this, "Kitchen_R_Arrowe.png", Vec2(728.0f, 490.0f), 10);
     m_nextArrow->setVisible(false);
-    m_prevArrow = addSprite(this, "Kitchen_R_Arrowe.png", Vec2(40.0f, 490.0f), 10);
+    m_prevArrow = addKitchenSprite(this, "Kitchen_R_Arrowe.png", Vec2(40.0f, 490.0f), 10);
     m_prevArrow->setFlippedX(true);
     m_prevArrow->setVisible(false);
-    m_foodButton = addSprite(this, "Kitchen_Food_Btn.png", kParked, 10);
+    m_foodButton = addKitchenSprite(this, "Kitchen_Food_Btn.png", kParked, 10);
 }
 
 void KitchenView::create_layer()
 {
     for (int place = 1; place <= 3; ++place)
         m_emptyPlates[static_cast<std::size_t>(place - 1)] =
-            addSprite(this, "Kitchen_Plate.png", PlateCarousel::place(place), 0);
+            addKitchenSprite(this, "Kitchen_Plate.png", PlateCarousel::place(place), 0);
     m_plateLayer = engine::Layer::create();
     m_plateLayer->setPosition(0.0f, 0.0f);
     addChild(m_plateLayer, 2);
@@ -163,19 +150,19 @@ void KitchenView::addPlate(int category, int item, int count)
     plate.key = FoodCatalogue::storedKey(category, item);
     plate.picture = FoodCatalogue::itemPicture(category, item);
     plate.dragPicture = FoodCatalogue::flyingPicture(category, item);
-    plate.plate = spriteOf("Kitchen_Plate.png");
+    plate.plate = kitchenSprite("Kitchen_Plate.png");
     m_plateLayer->addChild(plate.plate, 0);
 
     const engine::Size size = plate.plate->getContentSize();
     const Vec2 centre(size.width / 2.0f, size.height / 2.0f);
     const float foodDrop = FoodCatalogue::sitsLowOnPlate(category) ? 15.0f : 0.0f;
-    plate.food = spriteOf(plate.picture);
+    plate.food = kitchenSprite(plate.picture);
     plate.food->setScale(0.8f);
     plate.food->setAnchorPoint(Vec2(0.5f, 0.0f));
     plate.food->setPosition(centre.x, centre.y - foodDrop);
     plate.plate->addChild(plate.food, 4);
 
-    plate.countFrame = spriteOf("PercentageFrame.png");
+    plate.countFrame = kitchenSprite("PercentageFrame.png");
     plate.countFrame->setPosition(centre);
     plate.countFrame->setScale(1.5f);
     plate.plate->addChild(plate.countFrame, 4);

@@ -11,6 +11,7 @@
 #include "render/Label.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
+#include "rooms/KitchenSprites.h"
 #include "rooms/FoodInventory.h"
 #include "rooms/Kitchen_stall_view.h"
 #include "scene/Director.h"
@@ -52,20 +53,7 @@ constexpr std::array<std::array<float, 8>, 7> kItemY = {{
     {915.0f, 915.0f, 915.0f, 705.0f, 705.0f, 705.0f, 485.0f, 485.0f},
 }};
 
-engine::Sprite* spriteOf(const std::string& file)
-{
-    if (engine::Sprite* sprite = engine::Sprite::create(file))
-        return sprite;
-    return engine::Sprite::create();
-}
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, Vec2 position, int z)
-{
-    engine::Sprite* sprite = spriteOf(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 /// Slides to the point in the slide time and, in the same frame the slide ends, jumps to `rest`.
 void slideThenJump(engine::Node* node, Vec2 to, Vec2 rest)
@@ -97,13 +85,13 @@ bool Kitchen_View_Food::init()
 
 void Kitchen_View_Food::addControls()
 {
-    m_closeButton = addSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
+    m_closeButton = addKitchenSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
     addBasket();
     // After the basket, so the title box draws over its front.
-    m_nextArrow = addSprite(this, "SettingSubNext.png", Vec2(700.0f, 250.0f), 10);
-    m_prevArrow = addSprite(this, "SettingSubNext.png", Vec2(70.0f, 250.0f), 10);
+    m_nextArrow = addKitchenSprite(this, "SettingSubNext.png", Vec2(700.0f, 250.0f), 10);
+    m_prevArrow = addKitchenSprite(this, "SettingSubNext.png", Vec2(70.0f, 250.0f), 10);
     m_prevArrow->setFlippedX(true);
-    m_titleBox = addSprite(this, "H_Taking_kitchen_Food_Box.png", Vec2(386.0f, 195.0f), 10);
+    m_titleBox = addKitchenSprite(this, "H_Taking_kitchen_Food_Box.png", Vec2(386.0f, 195.0f), 10);
     m_titleLabel = engine::Label::createWithSystemFont("Juice", kTitleFont, kTitleFontSize);
     m_titleLabel->setColor(engine::Color3B::BLACK);
     m_titleLabel->setPosition(m_titleBox->getContentSize().width / 2.0f, m_titleLabel->getContentSize().height);
@@ -112,8 +100,8 @@ void Kitchen_View_Food::addControls()
 
 void Kitchen_View_Food::addBasket()
 {
-    m_basketFront = addSprite(this, "H_Taking_kitchen_Food_Basket_Front.png", kBasketOffScreen, 10);
-    m_basketBack = addSprite(this, "H_Taking_kitchen_Food_Basket_Back.png", kBasketOffScreen, 5);
+    m_basketFront = addKitchenSprite(this, "H_Taking_kitchen_Food_Basket_Front.png", kBasketOffScreen, 10);
+    m_basketBack = addKitchenSprite(this, "H_Taking_kitchen_Food_Basket_Back.png", kBasketOffScreen, 5);
     for (engine::Sprite* part : {m_basketFront, m_basketBack})
     {
         part->stopAllActions();
@@ -126,9 +114,9 @@ engine::Layer* Kitchen_View_Food::addWrapCopy(float x)
     engine::Layer* copy = engine::Layer::create();
     copy->setPosition(x, 0.0f);
     addChild(copy, 1);
-    addSprite(copy, FoodCatalogue::pageBackground(1), Vec2(384.0f, 512.0f), 0);
+    addKitchenSprite(copy, FoodCatalogue::pageBackground(1), Vec2(384.0f, 512.0f), 0);
     for (int item = 1; item <= kItems; ++item)
-        addSprite(copy, FoodCatalogue::itemPicture(1, item), itemPosition(1, item), 0);
+        addKitchenSprite(copy, FoodCatalogue::itemPicture(1, item), itemPosition(1, item), 0);
     return copy;
 }
 
@@ -145,14 +133,14 @@ void Kitchen_View_Food::create_all_play_area()
     {
         const float left = kPageWidth * static_cast<float>(page - 1);
         m_pageBackgrounds[static_cast<std::size_t>(page - 1)] =
-            addSprite(m_pageStrip, FoodCatalogue::pageBackground(page), Vec2(384.0f + left, middle), 0);
+            addKitchenSprite(m_pageStrip, FoodCatalogue::pageBackground(page), Vec2(384.0f + left, middle), 0);
     }
     for (int page = 1; page <= kPages; ++page)
     {
         const Vec2 left(kPageWidth * static_cast<float>(page - 1), 0.0f);
         for (int item = 1; item <= kItems; ++item)
             m_items[static_cast<std::size_t>(page - 1)][static_cast<std::size_t>(item - 1)] =
-                addSprite(m_pageStrip, FoodCatalogue::itemPicture(page, item), itemPosition(page, item) + left, 0);
+                addKitchenSprite(m_pageStrip, FoodCatalogue::itemPicture(page, item), itemPosition(page, item) + left, 0);
     }
     openPage(check_layer_pos);
 }
@@ -308,7 +296,7 @@ void Kitchen_View_Food::takeItem(int category, int item)
     addFood(category, item);
     Tap_Sound();
     // The copy starts from the page-1 place of the item, whatever page is shown.
-    engine::Sprite* copy = addSprite(this, FoodCatalogue::flyingPicture(category, item), itemPosition(1, item), 6);
+    engine::Sprite* copy = addKitchenSprite(this, FoodCatalogue::flyingPicture(category, item), itemPosition(1, item), 6);
     const Vec2 touch = getTouchPoint();
     const float bend = touch.x <= 384.0f ? 1.0f : -1.0f;
     engine::ccBezierConfig path;

@@ -6,6 +6,7 @@
 #include "platform/AudioEngine.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
+#include "rooms/KitchenSprites.h"
 #include "rooms/KitchenView.h"
 #include "rooms/Kitchen_View_Food.h"
 #include "scene/Director.h"
@@ -37,12 +38,6 @@ constexpr std::array<Vec2, FoodCatalogue::kCategories> kButtonPositions = {{
     {590.0f, 875.0f},
 }};
 
-engine::Sprite* spriteOf(const std::string& file)
-{
-    if (engine::Sprite* sprite = engine::Sprite::create(file))
-        return sprite;
-    return engine::Sprite::create();
-}
 } // namespace
 
 bool Kitchen_stall_view::init()
@@ -51,12 +46,9 @@ bool Kitchen_stall_view::init()
         return false;
     const engine::Size window = engine::Director::getInstance().getWinSize();
     const Vec2 centre(window.width / 2.0f, window.height / 2.0f);
-    m_background = spriteOf("H_Fruit_stall_bg.png");
-    m_background->setPosition(centre);
-    addChild(m_background, 0);
-    m_closeButton = spriteOf("ViewClose.png");
-    m_closeButton->setPosition(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width));
-    addChild(m_closeButton, 10);
+    m_background = addKitchenSprite(this, "H_Fruit_stall_bg.png", centre, 0);
+    m_closeButton =
+        addKitchenSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
     addCategoryButtons();
 
     scheduleOnce(schedule_selector(ScreenLayer::Start_Vocal), kStartVocalDelay);
@@ -74,7 +66,7 @@ void Kitchen_stall_view::addCategoryButtons()
     const engine::Size window = engine::Director::getInstance().getWinSize();
     for (int category = 1; category <= FoodCatalogue::kCategories; ++category)
     {
-        engine::Sprite* button = spriteOf(FoodCatalogue::stallButton(category));
+        engine::Sprite* button = kitchenSprite(FoodCatalogue::stallButton(category));
         button->setPosition(window.width / 2.0f, window.height / 2.0f);
         button->setScale(0.0f);
         addChild(button, 0);
