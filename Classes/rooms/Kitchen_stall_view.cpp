@@ -1,6 +1,6 @@
 #include "rooms/Kitchen_stall_view.h"
 
-#include "actions/EaseElasticInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/ScaleTo.h"
 #include "base/Log.h"
 #include "platform/AudioEngine.h"
