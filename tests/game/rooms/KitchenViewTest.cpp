@@ -1,6 +1,8 @@
 #include "KitchenFixtures.h"
 
 #include "pet/BabyAnimation.h"
+#include "toolkit/SkeletonAnimation.h"
+#include "toolkit/SkeletonSprite.h"
 #include "rooms/RoomScenes.h"
 #include "rooms/PlateCarousel.h"
 
@@ -235,12 +237,24 @@ TEST(KitchenView, ATapThePetTookPlaysNoAmbientSound)
     KitchenView* room = openKitchen(harness, {});
     ASSERT_NE(room, nullptr);
     harness.seconds(1.0);
+    // The centre of the pet's first hit zone, its head, high on the wall.
+    engine::Vec2 head;
+    for (engine::Node* child : room->getPet()->skeleton->getChildren())
+    {
+        if (dynamic_cast<game::SkeletonSprite*>(child) == nullptr)
+            continue;
+        const engine::Rect box = child->getBoundingBox();
+        head = child->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        break;
+    }
+    ASSERT_GT(room->convertToNodeSpace(head).y, 390.0f);
     harness.clearRecords();
-    IsCharacterTouched = true; // as the pet leaves it after a tap on one of its zones
-    kitchentest::tapRoom(harness, room, {100.0f, 600.0f});
-    harness.frames(1);
-    EXPECT_EQ(countOf(harness.playedEffects(), "wall tap 1.mp3"), 0);
-    EXPECT_FALSE(IsCharacterTouched);
+    harness.tap(head.x, head.y);
+    harness.frames(2);
+    for (const char* sound : {"wall tap 1.mp3", "Fridge tap.mp3", "table tap.mp3", "window tap 1.mp3"})
+        EXPECT_EQ(countOf(harness.playedEffects(), sound), 0) << sound;
+    EXPECT_FALSE(harness.playedEffects().empty()) << "the pet reacted";
+    EXPECT_FALSE(IsCharacterTouched) << "the room clears the pet's mark";
 }
 
 TEST(KitchenView, TheBackKeyWorksFromOneSecondOnAndLeadsToTheTitle)
