@@ -219,7 +219,7 @@ bool sameSetting(const UserDefault::Setting& a, const UserDefault::Setting& b)
     return a == b;
 }
 
-nlohmann::json traceValue(const UserDefault::Setting& setting)
+trace::Value traceValue(const UserDefault::Setting& setting)
 {
     switch (setting.index())
     {
@@ -441,7 +441,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 void UserDefault::flush()
 {
     if (trace::hasObserver())
-        trace::emit("flush", nlohmann::json::object());
+        trace::emit("flush");
     if (!m_dirty)
         return;
     if (writeFile())
