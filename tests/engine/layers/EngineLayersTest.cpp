@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Folders = std::set<std::string>;
+
+// What each engine folder's headers may include besides itself: each pair of folders one way only.
+const std::map<std::string, Folders> kHeaderMayInclude = {
+    {"base", {}},
+    {"platform", {"base"}},
+    {"scene", {"base"}},
+    {"actions", {"base", "scene"}},
+    {"input", {"base", "scene"}},
+    {"render", {"base", "platform", "scene", "actions", "input"}},
+    {"skeleton", {"base", "platform", "scene", "actions", "render"}},
+};
+
+// Sources may include what their headers may, and scene's sources reach the pieces the director owns
+// and runs (the action manager, the dispatcher, the renderer that draws scene nodes).
+const std::map<std::string, Folders> kSourceAlsoIncludes = {
+    {"scene", {"actions", "input", "render"}},
+};
+
+struct Include
+{
+    std::string file;
+    std::string target;
+};
+
+std::vector<Include> engineIncludes(const fs::path& folder)
+{
+    static const std::regex kInclude(R"(^\s*#\s*include\s*"([a-z]+)/)");
+    std::vector<Include> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line))
+        {
+            if (std::regex_search(line, match, kInclude))
+                found.push_back({entry.path().string(), match[1]});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(EngineLayers, EachFolderIncludesOnlyTheFoldersBelowIt)
+{
+    const fs::path engine = fs::path(TOVILI_SOURCE_DIR) / "engine";
+    std::vector<std::string> wrong;
+    for (const auto& [folder, allowed] : kHeaderMayInclude)
+    {
+        ASSERT_TRUE(fs::is_directory(engine / folder)) << folder;
+        for (const Include& include : engineIncludes(engine / folder))
+        {
+            if (include.target == folder || allowed.count(include.target) != 0)
+                continue;
+            const bool header = fs::path(include.file).extension() == ".h";
+            const auto extra = kSourceAlsoIncludes.find(folder);
+            if (!header && extra != kSourceAlsoIncludes.end() && extra->second.count(include.target) != 0)
+                continue;
+            wrong.push_back(include.file + " includes " + include.target + "/");
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+TEST(EngineLayers, TheTableNamesEveryEngineFolderAndNoCycle)
+{
+    const fs::path engine = fs::path(TOVILI_SOURCE_DIR) / "engine";
+    for (const fs::directory_entry& entry : fs::directory_iterator(engine))
+    {
+        if (entry.is_directory())
+        {
+            EXPECT_EQ(kHeaderMayInclude.count(entry.path().filename().string()), 1u) << entry.path();
+        }
+    }
+    for (const auto& [folder, allowed] : kHeaderMayInclude)
+    {
+        for (const std::string& below : allowed)
+            EXPECT_EQ(kHeaderMayInclude.at(below).count(folder), 0u) << folder << " and " << below;
+    }
+}
