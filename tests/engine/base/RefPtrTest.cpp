@@ -164,6 +164,17 @@ TEST(RefPtr, DetachHandsTheReferenceToTheCaller)
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(RefPtr, AdoptTakesOverAReferenceWithoutRetaining)
+{
+    int destroyed = 0;
+    {
+        const RefPtr<Probe> handle = RefPtr<Probe>::adopt(new Probe(&destroyed));
+        EXPECT_EQ(handle->getReferenceCount(), 1u);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(RefPtr<Probe>::adopt(nullptr));
+}
+
 TEST(RefPtr, AVectorOfHandlesOwnsEachElement)
 {
     int destroyed = 0;
