@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,10 +24,10 @@ const std::map<std::string, Folders> kHeaderMayInclude = {
     {"skeleton", {"base", "platform", "scene", "actions", "render"}},
 };
 
-// Sources may include what their headers may, and scene's sources reach the pieces the director owns
-// and runs (the action manager, the dispatcher, the renderer that draws scene nodes).
+// Sources may include what their headers may; scene's also reach the action manager and the dispatcher,
+// which the director owns and through which a node runs its actions and listeners.
 const std::map<std::string, Folders> kSourceAlsoIncludes = {
-    {"scene", {"actions", "input", "render"}},
+    {"scene", {"actions", "input"}},
 };
 
 struct Include
@@ -37,9 +36,24 @@ struct Include
     std::string target;
 };
 
+// The folder of `#include "folder/..."`, or empty for any other line.
+std::string includedFolder(const std::string& line)
+{
+    const std::size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0)
+        return {};
+    const std::size_t open = line.find('"', hash);
+    if (open == std::string::npos)
+        return {};
+    const std::size_t close = line.find('"', open + 1);
+    const std::size_t slash = line.find('/', open);
+    if (close == std::string::npos || slash > close)
+        return {};
+    return line.substr(open + 1, slash - open - 1);
+}
+
 std::vector<Include> engineIncludes(const fs::path& folder)
 {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([a-z]+)/)");
     std::vector<Include> found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     {
@@ -48,11 +62,10 @@ std::vector<Include> engineIncludes(const fs::path& folder)
             continue;
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(in, line))
         {
-            if (std::regex_search(line, match, kInclude))
-                found.push_back({entry.path().string(), match[1]});
+            if (const std::string target = includedFolder(line); !target.empty())
+                found.push_back({entry.path().string(), target});
         }
     }
     return found;
