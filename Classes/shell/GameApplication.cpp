@@ -13,7 +13,7 @@
 #include "shell/LaunchSettings.h"
 #include "shell/MainScreen.h"
 #include "shell/MultiLanguageDictionary.h"
-#include "shell/VideoPlayerControl.h"
+#include "platform/VideoPlayer.h"
 #include "shell/demoClass.h"
 
 using engine::AudioEngine;
