@@ -287,12 +287,14 @@ void RhymesView::onTouchesEnded(engine::Touch*, engine::Event*)
             continue;
         Tap_Sound();
         arrow->runAction(pressAnimation());
+        // Past either end of the catalogue there is nothing to step to.
         const int target = forward ? current + 1 : current - 1;
-        if (RhymeCatalogue::find(current) != nullptr && RhymeCatalogue::find(target) != nullptr &&
-            !RhymeCatalogue::isPresent(target))
-            requestVideo(target, forward);
-        else
+        if (RhymeCatalogue::find(target) == nullptr)
+            return;
+        if (RhymeCatalogue::isPresent(target))
             stepTo(target, forward);
+        else
+            requestVideo(target, forward);
         return;
     }
     if (touchesButton(Replay_Button, point) && Replay_Button->isVisible())
