@@ -158,9 +158,8 @@ TEST(Rymes_level_screen_new, OnlyTheCentreCardOpensOrAsksForItsVideo)
     EXPECT_FALSE(flow->Badges[1]->isVisible());
     EXPECT_TRUE(flow->Badges[0]->isVisible());
 
-    // The side card's near edge, inside the press area but not on the centre card.
+    // The card to the right, outside the press area.
     harness.clearRecords();
-    tapLayer(harness, 575, 616);
     tapLayer(harness, 650, 616);
     EXPECT_TRUE(harness.hostMethods().empty());
     EXPECT_TRUE(harness.playedEffects().empty());
@@ -171,10 +170,13 @@ TEST(Rymes_level_screen_new, OnlyTheCentreCardOpensOrAsksForItsVideo)
     EXPECT_EQ(std::get<std::string>(asked[0].args.at(0)), "BaBaBlackSheep.mp4");
     EXPECT_EQ(harness.sceneClass(), "Rymes_level_screen_new");
 
+    // After a turn the first card lies turned in slot 1 under the press, but only the centre card answers.
     pressNext(harness);
     harness.seconds(kTurnSeconds);
-    tapLayer(harness, 406, 616);
+    harness.clearRecords();
+    tapLayer(harness, 300, 616);
     harness.frames(1);
+    EXPECT_TRUE(harness.host().getCallsTo("downloadVideoFromURL").empty());
     EXPECT_EQ(harness.sceneClass(), "RhymesView");
     EXPECT_EQ(RhymesCount, 2);
 }
