@@ -24,16 +24,13 @@ VideoPlayer* VideoPlayer::create()
 
 VideoPlayer::VideoPlayer() : m_decoder(std::make_unique<detail::VideoDecoder>()) {}
 
-VideoPlayer::~VideoPlayer()
-{
-    safeRelease(m_texture);
-}
+VideoPlayer::~VideoPlayer() = default;
 
 bool VideoPlayer::init()
 {
     if (!Node::init())
         return false;
-    assignRetained(m_texture, Texture2D::create());
+    m_texture.reset(Texture2D::create());
     setAnchorPoint(Vec2(0.5f, 0.5f));
     scheduleUpdate();
     return m_texture != nullptr;
@@ -142,13 +139,13 @@ void VideoPlayer::send(EventType event)
 Texture2D* VideoPlayer::getTexture()
 {
     if (!m_opened || !m_decoder->seekPicture(m_time))
-        return m_texture;
+        return m_texture.get();
     const std::vector<std::uint8_t>& pixels = m_decoder->getPixels();
     const int width = m_decoder->getWidth();
     const int height = m_decoder->getHeight();
     m_texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, width, height,
                             Size(static_cast<float>(width), static_cast<float>(height)));
-    return m_texture;
+    return m_texture.get();
 }
 
 Rect VideoPlayer::pictureRect() const

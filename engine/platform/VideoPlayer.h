@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "base/RefPtr.h"
+#include "render/Texture2D.h"
 #include "scene/Node.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace engine {
-
-class Texture2D;
 
 namespace detail {
 class VideoDecoder;
@@ -100,7 +99,7 @@ private:
     bool m_keepAspectRatio = true;
     bool m_fullScreen = false;
     EventCallback m_listener;
-    Texture2D* m_texture = nullptr; // retained
+    RefPtr<Texture2D> m_texture;
 };
 
 } // namespace engine
