@@ -292,7 +292,11 @@ void RhymesView::onTouchesEnded(engine::Touch*, engine::Event*)
         if (RhymeCatalogue::find(target) == nullptr)
             return;
         if (RhymeCatalogue::isPresent(target))
+        {
+            // The child has moved on: a download still on its way must not carry the scene two videos off.
+            m_requestedVideo = 0;
             stepTo(target, forward);
+        }
         else
             requestVideo(target, forward);
         return;

@@ -172,6 +172,22 @@ TEST(RhymesView, ANoticeForAnotherVideoOrALaterRequestNeverStepsToAMissingVideo)
     EXPECT_EQ(playerOf(harness)->getFileName(), harness.writablePath() + "IncyWincySpider.mp4");
 }
 
+TEST(RhymesView, AStepByHandForgetsTheDownloadStillOnItsWay)
+{
+    Harness harness;
+    makePresent(harness, 2);
+    makePresent(harness, 3);
+    ASSERT_NE(openVideoScene(harness, 3), nullptr);
+    tapBar(harness, kNextX);
+    harness.seconds(0.5);
+    tapBar(harness, kPrevX);
+    ASSERT_EQ(RhymesCount, 2);
+    deliver(harness, 4);
+    harness.frames(1);
+    EXPECT_EQ(RhymesCount, 2);
+    EXPECT_EQ(playerOf(harness)->getFileName(), harness.writablePath() + "IncyWincySpider.mp4");
+}
+
 TEST(RhymesView, ANoticeLeftFromTheChooserIsClearedWhenTheSceneStarts)
 {
     Harness harness;
