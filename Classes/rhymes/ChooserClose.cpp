@@ -2,7 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "toolkit/SoundHelpers.h"
 
 namespace game {

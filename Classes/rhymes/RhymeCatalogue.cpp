@@ -2,7 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
-#include "shell/demoClass.h"
+#include "core/demoClass.h"
 
 namespace game {
 

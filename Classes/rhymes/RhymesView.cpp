@@ -12,9 +12,9 @@
 #include "render/Sprite.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/StoredSettings.h"
-#include "shell/demoClass.h"
+#include "core/GameGlobals.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SoundHelpers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/VideoPlayer.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 

@@ -10,9 +10,9 @@
 #include "rhymes/RhymeCatalogue.h"
 #include "rhymes/RhymesView.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/StoredSettings.h"
-#include "shell/demoClass.h"
+#include "core/GameGlobals.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "rhymes/ChooserClose.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "rhymes/RhymesView.h"
-#include "shell/GameGlobals.h"
-#include "shell/demoClass.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scene/Node.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 #include <vector>

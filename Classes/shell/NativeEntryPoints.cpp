@@ -1,6 +1,11 @@
 #include "shell/NativeEntryPoints.h"
 
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/HostRoles.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/MessageBox.h"
@@ -8,11 +13,6 @@
 #include "platform/UserDefault.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/GameLog.h"
-#include "shell/HostRoles.h"
-#include "shell/StoredSettings.h"
-#include "shell/demoClass.h"
 
 #include <climits>
 #include <cstdlib>

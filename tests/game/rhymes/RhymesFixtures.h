@@ -6,7 +6,7 @@
 #include "rhymes/RhymesView.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 
 #include <filesystem>
 #include <string>
