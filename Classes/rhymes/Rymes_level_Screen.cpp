@@ -1,6 +1,6 @@
 #include "rhymes/Rymes_level_Screen.h"
 
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/ScaleTo.h"
 #include "platform/AudioEngine.h"
 #include "render/Menu.h"

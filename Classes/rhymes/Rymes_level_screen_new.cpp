@@ -1,7 +1,7 @@
 #include "rhymes/Rymes_level_screen_new.h"
 
 #include "actions/DelayTime.h"
-#include "actions/EaseSineOut.h"
+#include "actions/EasingAction.h"
 #include "actions/MoveTo.h"
 #include "actions/Place.h"
 #include "actions/RepeatForever.h"
