@@ -16,18 +16,21 @@ using Folders = std::set<std::string>;
 // What each engine folder's headers may include besides itself: each pair of folders one way only.
 const std::map<std::string, Folders> kHeaderMayInclude = {
     {"base", {}},
-    {"platform", {"base"}},
     {"scene", {"base"}},
     {"actions", {"base", "scene"}},
     {"input", {"base", "scene"}},
-    {"render", {"base", "platform", "scene", "actions", "input"}},
+    {"render", {"base", "scene", "actions", "input"}},
+    // The video widget is a node showing a texture.
+    {"platform", {"base", "scene", "render"}},
     {"skeleton", {"base", "platform", "scene", "actions", "render"}},
 };
 
-// Sources may include what their headers may; scene's also reach the action manager and the dispatcher,
-// which the director owns and through which a node runs its actions and listeners.
+// Sources may include what their headers may. Scene's also reach the action manager and the dispatcher,
+// which the director owns and through which a node runs its actions and listeners; render's reach the
+// file resolver.
 const std::map<std::string, Folders> kSourceAlsoIncludes = {
     {"scene", {"actions", "input"}},
+    {"render", {"platform"}},
 };
 
 struct Include
