@@ -1,6 +1,7 @@
 #include "GameEntry.h"
 
 #include "base/Log.h"
+#include "minigames/MiniGameGlobals.h"
 #include "shell/GameApplication.h"
 #include "shell/GameGlobals.h"
 #include "shell/LocalDate.h"
@@ -18,12 +19,15 @@ std::unique_ptr<engine::Application> createApplication()
 void resetGlobals()
 {
     resetSharedGlobals();
+    resetMiniGameGlobals();
     LocalDate::forgetTimezoneOffset();
 }
 
 nlohmann::json dumpGlobals()
 {
-    return dumpSharedGlobals();
+    nlohmann::json globals = dumpSharedGlobals();
+    globals.update(dumpMiniGameGlobals());
+    return globals;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "pet/RoomScenes.h"
 
 #include "base/Log.h"
+#include "minigames/Mini_game_Level_Screen.h"
 #include "pet/CareView.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
@@ -43,7 +44,7 @@ RoomScenes::Entry RoomScenes::title()
 
 RoomScenes::Entry RoomScenes::miniGameChooser()
 {
-    return {"Mini_game_Level_Screen", nullptr};
+    return {"Mini_game_Level_Screen", &game::Mini_game_Level_Screen::createScene};
 }
 
 RoomScenes::Entry RoomScenes::djRoom()
