@@ -309,9 +309,17 @@ TEST(ScoreBoardCountdown, AGamesEndUnderAnOpenLayerIsFinal)
         EXPECT_EQ(writesOf(harness, "L3_Earn_Score"), 1);
         EXPECT_EQ(harness.stack().back(), "TestGame") << "the pause menu under the popup takes no touch";
         EXPECT_TRUE(harness.playedEffects().empty()) << "no click from the closed-off layer";
+        // The game's back key: an open help layer is closed first, still without a countdown; with
+        // the pause layer there the popup's step comes first and leaves the game.
         play->board->onGameBackKey();
         harness.frames(1);
-        EXPECT_FALSE(countdownRuns(board)) << "nor does the game's back key";
+        if (paused)
+        {
+            EXPECT_EQ(harness.stack(), std::vector<std::string>({"MainScreen"}));
+            continue;
+        }
+        EXPECT_FALSE(countdownRuns(board));
+        EXPECT_EQ(board->getChildByTag(game::TAG_COMPLETE_POPUP)->getLocalZOrder(), 1001);
     }
 }
 

@@ -193,6 +193,8 @@ TEST(ScoreBoardLayers, TheGamesBackKeyLadder)
     EXPECT_FALSE(countdownRuns(board));
     harness.seconds(0.6);
 
+    EXPECT_EQ(play->rowsMade, 1);
+
     // Paused: closed, countdown on again, input off 0.25 s.
     harness.backKey();
     harness.frames(1);
@@ -208,7 +210,6 @@ TEST(ScoreBoardLayers, TheGamesBackKeyLadder)
     harness.backKey();
     harness.frames(1);
     EXPECT_EQ(harness.stack(), std::vector<std::string>({"MainScreen"}));
-    EXPECT_EQ(play->rowsMade, 1);
 }
 
 TEST(ScoreBoardLayers, TheGuardRefusesInputWhileALayerOrThePopupIsThere)
