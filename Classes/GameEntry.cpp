@@ -1,11 +1,13 @@
 #include "GameEntry.h"
 
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/LocalDate.h"
 #include "minigames/MiniGameGlobals.h"
 #include "shell/GameApplication.h"
-#include "shell/GameGlobals.h"
-#include "shell/LocalDate.h"
 #include "shell/NativeEntryPoints.h"
+#include "toolkit/PhysicsShapeCache.h"
+#include "toolkit/SkeletonDataCache.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void resetGlobals()
 {
     resetSharedGlobals();
     resetMiniGameGlobals();
+    SkeletonDataCache::reset();
+    PhysicsShapeCache::reset();
     LocalDate::forgetTimezoneOffset();
 }
 

@@ -1,36 +1,33 @@
 #include "minigames/MiniGameScenes.h"
 
 #include "base/Log.h"
+#include "core/GameLog.h"
+#include "core/SceneTable.h"
 #include "scene/Director.h"
-#include "shell/GameLog.h"
 
 namespace game {
 
 namespace {
 
-using Entry = MiniGameScenes::Entry;
-
-// By kind. A game joins by naming its createScene on its row.
-const std::array<Entry, MiniGameScenes::kLastKind + 1> kBuiltInGames = {{
-    {},
-    {"Tap_Tap_Cat", nullptr},
-    {"Jump_the_kitty", nullptr},
-    {"Connect_the_kitty", nullptr},
-    {"Build_with_kitty", nullptr},
-    {"Bounce_the_kitty", nullptr},
-    {"Double_tap_the_kitty", nullptr},
-    {"Drive_the_kitty", nullptr},
-    {"L8_TreatKitty", nullptr},
-    {"L9_LeapKitty", nullptr},
-    {"L4_FeedTheCandy", nullptr},
-}};
+// The scene class of each kind, by kind.
+constexpr std::array<const char*, MiniGameScenes::kLastKind + 1> kGameClasses = {
+    "",
+    "Tap_Tap_Cat",
+    "Jump_the_kitty",
+    "Connect_the_kitty",
+    "Build_with_kitty",
+    "Bounce_the_kitty",
+    "Double_tap_the_kitty",
+    "Drive_the_kitty",
+    "L8_TreatKitty",
+    "L9_LeapKitty",
+    "L4_FeedTheCandy",
+};
 
 // The chooser's value (button 1..7, then 8..10) → kind.
 constexpr std::array<int, 11> kKindOfChooserValue = {0, 1, 3, 4, 5, 6, 8, 9, 2, 7, 10};
 
 } // namespace
-
-MiniGameScenes::MiniGameScenes() : m_games(kBuiltInGames) {}
 
 MiniGameScenes& MiniGameScenes::getInstance()
 {
@@ -42,7 +39,10 @@ MiniGameScenes::Entry MiniGameScenes::game(int kind) const
 {
     if (!isKind(kind))
         return {};
-    return m_games[static_cast<std::size_t>(kind)];
+    const auto index = static_cast<std::size_t>(kind);
+    if (m_registered[index].create != nullptr)
+        return m_registered[index];
+    return {kGameClasses[index], SceneTable::find(kGameClasses[index])};
 }
 
 bool MiniGameScenes::available(int kind) const
@@ -78,12 +78,12 @@ bool MiniGameScenes::restart(int kind) const
 void MiniGameScenes::registerGame(int kind, const Entry& entry)
 {
     if (isKind(kind))
-        m_games[static_cast<std::size_t>(kind)] = entry;
+        m_registered[static_cast<std::size_t>(kind)] = entry;
 }
 
 void MiniGameScenes::reset()
 {
-    m_games = kBuiltInGames;
+    m_registered = {};
 }
 
 int MiniGameScenes::kindOfChooserValue(int value)

@@ -11,7 +11,7 @@ namespace game {
 
 /// The mini-game scenes by kind (`check_which_minigame` 1 Tap_Tap_Cat ... 10 L4_FeedTheCandy), so that the
 /// chooser, the pause layer's restart and the completion popup start games without knowing their classes.
-/// A game joins the game by naming its createScene on its row of the table in MiniGameScenes.cpp; a kind
+/// A game joins by its row in the scene table (GameScenes.cpp), under the class name of its kind; a kind
 /// without one is refused with one log line and the caller stays where it is. Engine thread only.
 class MiniGameScenes
 {
@@ -44,7 +44,7 @@ public:
 
     /// Puts another scene on a kind until reset() (tests plug a game of their own in). Ignored outside 1..10.
     void registerGame(int kind, const Entry& entry);
-    /// The table as built into the game.
+    /// Every kind back to the game's own scene.
     void reset();
 
     /// The kind that the chooser's navigation value opens: its buttons 1..7 and the values 8..10 that no
@@ -52,9 +52,9 @@ public:
     static int kindOfChooserValue(int value);
 
 private:
-    MiniGameScenes();
+    MiniGameScenes() = default;
 
-    std::array<Entry, kLastKind + 1> m_games; // by kind; [0] unused
+    std::array<Entry, kLastKind + 1> m_registered; // by kind; [0] unused; empty where none was registered
 };
 
 } // namespace game

@@ -3,13 +3,13 @@
 #include "actions/EaseBackInOut.h"
 #include "actions/MoveTo.h"
 #include "actions/ScaleTo.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "minigames/MiniGameScenes.h"
 #include "platform/AudioEngine.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
-#include "shell/GameGlobals.h"
-#include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/SoundHelpers.h"
@@ -87,8 +87,8 @@ void Mini_game_Level_Screen::addPages()
     for (int i = 1; i <= kButtonCount; ++i)
     {
         const auto index = static_cast<std::size_t>(i);
-        m_gameButtons[index] =
-            createSprite(m_pages, getFormatedString("Mini_Game_Level_Screen_objects_%d.png", i), kButtonPlaces[index], 0);
+        m_gameButtons[index] = createSprite(m_pages, getFormatedString("Mini_Game_Level_Screen_objects_%d.png", i),
+                                            kButtonPlaces[index], 0);
     }
 }
 
@@ -150,8 +150,9 @@ bool Mini_game_Level_Screen::onTouchesBegan(engine::Touch*, engine::Event*)
 bool Mini_game_Level_Screen::tryArrows()
 {
     const Vec2 point = getTouchPoint();
-    const auto pressable = [this, &point](const engine::Sprite* arrow)
-    { return isHit(arrow, point) && arrow->getOpacity() == kArrowOn && !isSliding(); };
+    const auto pressable = [this, &point](const engine::Sprite* arrow) {
+        return isHit(arrow, point) && arrow->getOpacity() == kArrowOn && !isSliding();
+    };
     if (pressable(m_nextArrow))
     {
         turnPage(+1);

@@ -12,6 +12,15 @@
 #include "actions/Sequence.h"
 #include "actions/Show.h"
 #include "actions/Spawn.h"
+#include "core/GameGlobals.h"
+#include "core/QevMultiLanguageString.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
+#include "minigames/MiniGameGlobals.h"
+#include "minigames/MiniGameScenes.h"
+#include "minigames/MiniGameTags.h"
+#include "minigames/Mini_game_complated_screen.h"
+#include "minigames/ScoreBoardGame.h"
 #include "platform/AudioEngine.h"
 #include "platform/UserDefault.h"
 #include "render/Label.h"
@@ -19,15 +28,6 @@
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
-#include "minigames/Mini_game_complated_screen.h"
-#include "minigames/MiniGameGlobals.h"
-#include "minigames/MiniGameScenes.h"
-#include "minigames/MiniGameTags.h"
-#include "minigames/ScoreBoardGame.h"
-#include "shell/GameGlobals.h"
-#include "shell/QevMultiLanguageString.h"
-#include "shell/StoredSettings.h"
-#include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/ToolkitTags.h"
@@ -354,8 +354,7 @@ void ScoreBoard::fun_1SecPlusAction()
     Plus_Seconds_Label->runAction(engine::Sequence::create(
         engine::Hide::create(), engine::Place::create(Vec2(384.0f, 512.0f)),
         engine::CallFunc::create([this] { Plus_Seconds_Label->setScale(0.5f * ScreenScaleFactor); }),
-        engine::Show::create(), rise,
-        engine::DelayTime::create(0.1f), engine::Hide::create()));
+        engine::Show::create(), rise, engine::DelayTime::create(0.1f), engine::Hide::create()));
 }
 
 // ---- help and pause layers
@@ -376,8 +375,8 @@ void ScoreBoard::create_help_layer()
     Help_Layer = addPopupLayer(TAG_HELP_LAYER);
     lockInput(0.5f);
     Help_Background = createSprite(Help_Layer, "Complete_PopupBg.png", 384.0f, 512.0f, 0);
-    Help_Picture =
-        createSprite(Help_Layer, getFormatedString("Help_Screen_main_img_%d.png", check_which_minigame), 384.0f, 550.0f, 0);
+    Help_Picture = createSprite(Help_Layer, getFormatedString("Help_Screen_main_img_%d.png", check_which_minigame),
+                                384.0f, 550.0f, 0);
     Help_Done_Button = createSprite(Help_Layer, "Help_Screen_Done.png", 630.0f, 780.0f, 0);
     if (Help_Done_Button != nullptr)
         Help_Done_Button->setScale(0.7f);
@@ -538,8 +537,8 @@ void ScoreBoard::closePauseLayer()
         return;
     Pause_Layer->stopAllActions();
     Pause_Layer->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0f),
-                                                   engine::CallFunc::create([this] { Pause_Layer = nullptr; }),
-                                                   engine::RemoveSelf::create()));
+                                                    engine::CallFunc::create([this] { Pause_Layer = nullptr; }),
+                                                    engine::RemoveSelf::create()));
 }
 
 void ScoreBoard::onPauseTouch()

@@ -32,7 +32,7 @@ engine::Node* popupOf(const TestGame* play)
 
 TEST(CompletionPopup, StarsFollowTheThresholds)
 {
-    const std::pair<int, int> rows[] = {{-3, 0}, {9, 0},   {10, 1},  {39, 1},  {40, 2}, {69, 2},
+    const std::pair<int, int> rows[] = {{-3, 0}, {9, 0},   {10, 1},  {39, 1},  {40, 2},  {69, 2},
                                         {70, 3}, {109, 3}, {110, 4}, {149, 4}, {150, 5}, {900, 5}};
     for (const auto& [score, stars] : rows)
         EXPECT_EQ(Mini_game_complated_screen::starsForScore(score), stars) << score;

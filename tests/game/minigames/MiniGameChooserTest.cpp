@@ -1,8 +1,8 @@
 #include "MiniGameFixtures.h"
 
-#include "pet/CareView.h"
-#include "pet/HUDLayer.h"
 #include "platform/AudioEngine.h"
+#include "rooms/CareView.h"
+#include "rooms/HUDLayer.h"
 #include "toolkit/ToolkitTags.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +31,13 @@ const std::array<engine::Vec2, 8> kButtons = {{{},
                                                {555.0f, 750.0f}}};
 
 /// The home room (not its first visit) with its bar popped in.
-CareView* runHome(Harness& harness)
+game::CareView* runHome(Harness& harness)
 {
     harness.setBool("CareViewFirstTime", true);
     harness.frames(1);
-    engine::Director::getInstance().replaceScene(CareView::createScene());
+    engine::Director::getInstance().replaceScene(game::CareView::createScene());
     harness.seconds(1.0);
-    return harness.findFirst<CareView>();
+    return harness.findFirst<game::CareView>();
 }
 
 Mini_game_Level_Screen* openChooser(Harness& harness)
@@ -68,13 +68,13 @@ engine::Node* pages(const Mini_game_Level_Screen* chooser)
 TEST(MiniGameChooser, TheRoomBarPushesItOverTheHomeRoomWhichWaitsUnderIt)
 {
     Harness harness;
-    CareView* home = runHome(harness);
+    game::CareView* home = runHome(harness);
     ASSERT_NE(home, nullptr);
-    HUDLayer* hud = home->getHud();
+    game::HUDLayer* hud = home->getHud();
     harness.seconds(2.0);
     const int decayed = hud->getDecaySeconds();
     harness.clearRecords();
-    tapAt(harness, hud->getChildByTag(TAG_BUTTON_MINIGAME)->getPosition());
+    tapAt(harness, hud->getChildByTag(game::TAG_BUTTON_MINIGAME)->getPosition());
     harness.frames(1);
     ASSERT_EQ(harness.stack(), std::vector<std::string>({"CareView", "Mini_game_Level_Screen"}));
     EXPECT_EQ(countOf(harness.hostMethods(), "stopListnening"), 1);
@@ -196,8 +196,8 @@ TEST(MiniGameChooser, EachButtonStartsItsGameHalfASecondLater)
         EXPECT_EQ(countOf(harness.playedEffects(), "Other button.mp3"), 1);
         EXPECT_EQ(check_which_minigame, button) << "the button's number, not yet the kind";
         EXPECT_FALSE(inputOn());
-        engine::Node* pressed = childShowing(pages(chooser), "Mini_Game_Level_Screen_objects_" +
-                                                                 std::to_string(button) + ".png");
+        engine::Node* pressed =
+            childShowing(pages(chooser), "Mini_Game_Level_Screen_objects_" + std::to_string(button) + ".png");
         EXPECT_NE(pressed->getActionByTag(game::TAG_SCALE_PULSE), nullptr);
         harness.seconds(0.45);
         EXPECT_EQ(harness.stack().back(), "Mini_game_Level_Screen");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Harness.h"
+#include "core/GameGlobals.h"
+#include "core/Screen.h"
 #include "input/EventDispatcher.h"
 #include "minigames/MiniGameScenes.h"
 #include "minigames/MiniGameTags.h"
@@ -12,12 +14,10 @@
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/Screen.h"
 
 #include <algorithm>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace minigametest {

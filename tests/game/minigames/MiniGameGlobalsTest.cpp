@@ -1,6 +1,6 @@
+#include "minigames/MiniGameGlobals.h"
 #include "GameEntry.h"
 #include "Harness.h"
-#include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameScenes.h"
 #include "scene/Scene.h"
 

@@ -56,8 +56,9 @@ TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
     const json chooser = json::parse(testsupport::readWholeFile(folder.file("chooser.json")), nullptr, false);
     ASSERT_TRUE(chooser.is_object());
     EXPECT_EQ(chooser["stack"], json::array({"CareView", "Mini_game_Level_Screen"}));
-    const json pages = findNode(chooser["tree"], [](const json& node)
-                                { return node.value("class", "") == "Layer" && node.value("x", 0.0) == -768.0; });
+    const json pages = findNode(chooser["tree"], [](const json& node) {
+        return node.value("class", "") == "Layer" && node.value("x", 0.0) == -768.0;
+    });
     EXPECT_FALSE(pages.is_null()) << "the second page is shown";
 
     int notYet = 0;

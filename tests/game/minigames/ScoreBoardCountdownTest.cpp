@@ -132,9 +132,9 @@ TEST(ScoreBoardCountdown, BonusSecondsFloatUpWithTheirSoundByKind)
         int kind;
         const char* text; // nullptr: nothing at all
     };
-    const Row rows[] = {{1, "+1 Seconds"}, {2, nullptr},        {3, "+1 Seconds"}, {4, "+1 Seconds"},
-                        {5, "+5 Seconds"}, {6, "+2 Seconds"},   {7, "+2 Seconds"}, {8, nullptr},
-                        {9, nullptr},      {10, nullptr},       {11, nullptr}};
+    const Row rows[] = {{1, "+1 Seconds"}, {2, nullptr},      {3, "+1 Seconds"}, {4, "+1 Seconds"},
+                        {5, "+5 Seconds"}, {6, "+2 Seconds"}, {7, "+2 Seconds"}, {8, nullptr},
+                        {9, nullptr},      {10, nullptr},     {11, nullptr}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.kind);

@@ -9,7 +9,6 @@ using namespace minigametest;
 using game::ScoreBoard;
 using testsupport::Harness;
 
-
 TEST(ScoreBoardLayers, DoneClosesTheHelpLayerAndStartsTheCountdown)
 {
     Harness harness;
