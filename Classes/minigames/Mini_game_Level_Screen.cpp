@@ -1,6 +1,6 @@
 #include "minigames/Mini_game_Level_Screen.h"
 
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/MoveTo.h"
 #include "actions/ScaleTo.h"
 #include "core/GameGlobals.h"

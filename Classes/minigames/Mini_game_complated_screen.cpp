@@ -1,6 +1,6 @@
 #include "minigames/Mini_game_complated_screen.h"
 
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "core/GameGlobals.h"

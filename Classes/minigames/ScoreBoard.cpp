@@ -2,7 +2,7 @@
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/Hide.h"
 #include "actions/MoveTo.h"
 #include "actions/Place.h"
