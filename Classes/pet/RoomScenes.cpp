@@ -2,6 +2,9 @@
 
 #include "base/Log.h"
 #include "pet/CareView.h"
+#include "rooms/DJView.h"
+#include "rooms/DressupView.h"
+#include "rooms/Heart_view.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
 #include "shell/MainScreen.h"
@@ -12,9 +15,9 @@ namespace {
 // By LastView − 1. A room joins the game by naming its createScene here.
 const std::array<RoomScenes::Entry, 6> kRooms = {{
     {"CareView", &CareView::createScene},
-    {"DressupView", nullptr},
+    {"DressupView", &game::DressupView::createScene},
     {"KitchenView", nullptr},
-    {"Heart_view", nullptr},
+    {"Heart_view", &game::Heart_view::createScene},
     {"BathView", nullptr},
     {"SleepingView", nullptr},
 }};
@@ -48,7 +51,7 @@ RoomScenes::Entry RoomScenes::miniGameChooser()
 
 RoomScenes::Entry RoomScenes::djRoom()
 {
-    return {"DJView", nullptr};
+    return {"DJView", &game::DJView::createScene};
 }
 
 bool RoomScenes::replace(const Entry& entry)
