@@ -46,8 +46,6 @@ public:
     BabyAnimation* getPet() const { return m_pet; }
     HUDLayer* getHud() const { return m_hud; }
     engine::Sprite* getButton(Category category) const { return m_buttons[category]; }
-    /// The value the category shows in this visit (counted from fixed entry values, not the stored outfit).
-    int getCounter(Category category) const { return m_counters[category]; }
 
 protected:
     void onBackKey() override;
@@ -63,6 +61,7 @@ private:
     HUDLayer* m_hud = nullptr;            // a child
     /// Children, by category; null when an image is missing.
     std::array<engine::Sprite*, CategoryCount> m_buttons{};
+    /// What each category shows in this visit, counted from fixed entry values, not from the stored outfit.
     std::array<int, CategoryCount> m_counters{};
 };
 

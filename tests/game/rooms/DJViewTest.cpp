@@ -186,6 +186,27 @@ TEST(DJView, DecksWaitTwoSecondsAndThePlayingOrWobblingDeckTakesNoPress)
     EXPECT_EQ(playing(room->getPet()->skeleton), "Dance3");
 }
 
+TEST(DJView, ThePetAnswersTapsUntilTheFirstDeckAndDancesOnAfterIt)
+{
+    Harness harness;
+    const Stage stage = enterFromTheDrum(harness);
+    ASSERT_NE(stage.dj, nullptr);
+    const game::BabyAnimation* pet = stage.dj->getPet();
+    harness.seconds(kDeckEntrySeconds);
+    harness.clearRecords();
+    playroomtest::tapPetHead(harness, pet);
+    harness.frames(2);
+    EXPECT_EQ(countOf(harness.playedEffects(), "Touch1.mp3"), 1);
+
+    harness.seconds(2.0);
+    pressDeck(harness, stage.dj, 1);
+    harness.clearRecords();
+    playroomtest::tapPetHead(harness, pet);
+    harness.frames(2);
+    EXPECT_EQ(countOf(harness.playedEffects(), "Touch1.mp3"), 0);
+    EXPECT_EQ(playing(pet->skeleton), "Dance1");
+}
+
 TEST(DJView, TheCeilingLightsHueGrowsByPointNineEveryTenthOfASecondWithoutWrapping)
 {
     Harness harness;

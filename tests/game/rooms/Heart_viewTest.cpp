@@ -162,6 +162,27 @@ TEST(Heart_view, EachPropPlaysItsAnimationAndSoundAndIsChosenUntilItEnds)
     EXPECT_EQ(countOf(harness.hostMethods(), "startListening"), 0);
 }
 
+TEST(Heart_view, ThePetTakesNoTapWhileAReactionRunsAndAgainAfterIt)
+{
+    Harness harness;
+    Heart_view* room = enterFriends(harness);
+    ASSERT_NE(room, nullptr);
+    const game::BabyAnimation* pet = room->getPet();
+    tapNode(harness, room->getButton(Heart_view::Pad));
+    harness.seconds(0.5);
+    harness.clearRecords();
+    playroomtest::tapPetHead(harness, pet);
+    harness.frames(2);
+    EXPECT_EQ(countOf(harness.playedEffects(), "Touch1.mp3"), 0);
+    EXPECT_EQ(playing(pet->skeleton), "Obj_Book_And_iPad");
+
+    harness.seconds(2.1);
+    ASSERT_FALSE(isHeartView);
+    playroomtest::tapPetHead(harness, pet);
+    harness.frames(2);
+    EXPECT_EQ(countOf(harness.playedEffects(), "Touch1.mp3"), 1);
+}
+
 TEST(Heart_view, FirstTapsOfTheSevenButtonsCreditTheToiletMeterUpToAHundred)
 {
     Harness harness;

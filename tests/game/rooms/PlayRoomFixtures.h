@@ -11,6 +11,7 @@
 #include "skeleton/Slot.h"
 #include "skeleton/TrackEntry.h"
 #include "toolkit/SkeletonAnimation.h"
+#include "toolkit/SkeletonSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,21 @@ inline void tapInRoom(testsupport::Harness& harness, const engine::Node* room, e
 {
     const engine::Vec2 screen = room->convertToWorldSpace(point);
     harness.tap(screen.x, screen.y);
+}
+
+/// A tap on the pet's head: the centre of its first hit zone, which rides on the head.
+inline void tapPetHead(testsupport::Harness& harness, const game::BabyAnimation* pet)
+{
+    for (const engine::Node* child : pet->skeleton->getChildren())
+    {
+        if (dynamic_cast<const game::SkeletonSprite*>(child) == nullptr)
+            continue;
+        const engine::Rect box = child->getBoundingBox();
+        const engine::Vec2 screen = onScreen(child, {box.getMidX(), box.getMidY()});
+        harness.tap(screen.x, screen.y);
+        return;
+    }
+    ADD_FAILURE() << "the pet has no hit zone";
 }
 
 /// -1 when the skeleton has no such slot.
