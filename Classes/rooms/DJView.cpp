@@ -231,15 +231,15 @@ void DJView::addLights()
     }
     for (const float side : {-1.0f, 1.0f})
     {
-        engine::Sprite* beam = createSprite(this, "DJView_Light2.png", side < 0 ? 170.0f : 610.0f,
-                                            1050.0f + rowShift(), 0);
+        engine::Sprite* beam =
+            createSprite(this, "DJView_Light2.png", side < 0 ? 170.0f : 610.0f, 1050.0f + rowShift(), 0);
         if (beam == nullptr)
             continue;
         beam->setScale(0.6f, ScreenRatioY);
         beam->setAnchorPoint(Vec2(0.5f, 1.0f));
         beam->setRotation(15.0f * side);
-        beam->runAction(swing({13 * side, 17 * side, 12 * side, 10 * side, 13 * side, 15 * side, 18 * side}, 0.1f,
-                              0.15f));
+        beam->runAction(
+            swing({13 * side, 17 * side, 12 * side, 10 * side, 13 * side, 15 * side, 18 * side}, 0.1f, 0.15f));
     }
 }
 

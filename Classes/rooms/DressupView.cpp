@@ -85,11 +85,16 @@ SlotNames accessorySlots(int value)
     return {numbered("accesorise/bow_", value)};
 }
 
-/// One outfit category: its button, its setting, the slots a value shows and the cheer that greets it.
+/// A category's button.
+struct ButtonRow
+{
+    const char* image;
+    Vec2 position;
+};
+
+/// One outfit category: its setting, the slots a value shows and the cheer that greets it.
 struct CategoryRow
 {
-    const char* button;
-    Vec2 position;
     const char* key;
     std::vector<const char*> hiddenFragments;
     int lastValue;
@@ -101,23 +106,26 @@ struct CategoryRow
 };
 
 /// By DressupView::Category.
+const ButtonRow kButtons[DressupView::CategoryCount] = {
+    {"Dressup_Button_Dress.png", {70, 750}},  {"Dressup_Button_Hand_Object.png", {70, 600}},
+    {"Dressup_Button_Shoes.png", {700, 450}}, {"Dressup_Button_Glasses.png", {700, 750}},
+    {"Dressup_Button_Cap.png", {700, 600}},   {"Dressup_Button_Bow.png", {70, 450}},
+};
+
+/// By DressupView::Category.
 const CategoryRow kCategories[DressupView::CategoryCount] = {
-    {"Dressup_Button_Dress.png", {70, 750}, "DressupDress", {"Body"}, 9, 1, dressSlots, "Sparkle 1.mp3", 500},
-    {"Dressup_Button_Hand_Object.png", {70, 600}, "DressupSocks", {"R_Socks_", "L_Socks_"}, 10, 1, socksSlots,
-     "Sparkle 2.mp3", 300},
-    {"Dressup_Button_Shoes.png", {700, 450}, "DressupShoes", {"R_Shoes_", "L_Shoes_"}, 10, 1, shoesSlots,
-     "Sparkle 3.mp3", 300},
-    {"Dressup_Button_Glasses.png", {700, 750}, "DressupGlass", {"Gogolas_"}, 10, 0, glassesSlots, "Sparkle 4.mp3",
-     660},
-    {"Dressup_Button_Cap.png", {700, 600}, "DressupCap", {"Cap_"}, 10, 0, capSlots, "Sparkle 1.mp3", 750},
-    {"Dressup_Button_Bow.png", {70, 450}, "DressupAccesories", {"accesorise"}, 8, 0, accessorySlots,
-     "Sparkle 4.mp3", 740},
+    {"DressupDress", {"Body"}, 9, 1, dressSlots, "Sparkle 1.mp3", 500},
+    {"DressupSocks", {"R_Socks_", "L_Socks_"}, 10, 1, socksSlots, "Sparkle 2.mp3", 300},
+    {"DressupShoes", {"R_Shoes_", "L_Shoes_"}, 10, 1, shoesSlots, "Sparkle 3.mp3", 300},
+    {"DressupGlass", {"Gogolas_"}, 10, 0, glassesSlots, "Sparkle 4.mp3", 660},
+    {"DressupCap", {"Cap_"}, 10, 0, capSlots, "Sparkle 1.mp3", 750},
+    {"DressupAccesories", {"accesorise"}, 8, 0, accessorySlots, "Sparkle 4.mp3", 740},
 };
 
 /// The order the buttons are added to the room.
 constexpr DressupView::Category kCreationOrder[] = {
-    DressupView::Dress, DressupView::Socks, DressupView::Accessory,
-    DressupView::Glasses, DressupView::Cap, DressupView::Shoes,
+    DressupView::Dress,   DressupView::Socks, DressupView::Accessory,
+    DressupView::Glasses, DressupView::Cap,   DressupView::Shoes,
 };
 
 void playOnce(const std::string& file)
@@ -159,10 +167,7 @@ bool DressupView::init()
 void DressupView::addButtons()
 {
     for (Category category : kCreationOrder)
-    {
-        const CategoryRow& row = kCategories[category];
-        m_buttons[category] = createSprite(this, row.button, row.position, kButtonZ);
-    }
+        m_buttons[category] = createSprite(this, kButtons[category].image, kButtons[category].position, kButtonZ);
 }
 
 void DressupView::addPet()
@@ -202,11 +207,11 @@ void DressupView::tapButton(Category category)
 
 void DressupView::wobble(engine::Sprite* button)
 {
-    button->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, kWobbleDegrees),
-                              engine::ScaleTo::create(kWobbleSeconds, kWobbleScale)),
-        engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 0.0f),
-                              engine::ScaleTo::create(kWobbleSeconds, 1.0f))));
+    button->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, kWobbleDegrees),
+                                                       engine::ScaleTo::create(kWobbleSeconds, kWobbleScale)),
+                                 engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 0.0f),
+                                                       engine::ScaleTo::create(kWobbleSeconds, 1.0f))));
 }
 
 void DressupView::wearNext(Category category)

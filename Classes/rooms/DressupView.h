@@ -58,7 +58,7 @@ private:
     void wearNext(Category category);
 
     BabyAnimation* m_pet = nullptr; // a child
-    HUDLayer* m_hud = nullptr;            // a child
+    HUDLayer* m_hud = nullptr;      // a child
     /// Children, by category; null when an image is missing.
     std::array<engine::Sprite*, CategoryCount> m_buttons{};
     /// What each category shows in this visit, counted from fixed entry values, not from the stored outfit.

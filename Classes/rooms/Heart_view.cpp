@@ -218,11 +218,10 @@ void Heart_view::choose(Button chosen)
 
 void Heart_view::wobble(engine::Sprite* button)
 {
-    button->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 10.0f),
-                              engine::ScaleTo::create(kWobbleSeconds, 0.9f)),
-        engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 0.0f),
-                              engine::ScaleTo::create(kWobbleSeconds, 1.0f))));
+    button->runAction(engine::Sequence::create(engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 10.0f),
+                                                                     engine::ScaleTo::create(kWobbleSeconds, 0.9f)),
+                                               engine::Spawn::create(engine::RotateTo::create(kWobbleSeconds, 0.0f),
+                                                                     engine::ScaleTo::create(kWobbleSeconds, 1.0f))));
 }
 
 void Heart_view::stopPetForReaction()
@@ -270,8 +269,8 @@ void Heart_view::tapProp(Button prop)
     stopPetForReaction();
 
     wobble(sprite);
-    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                               engine::FadeTo::create(kFadeBackSeconds, kReady)));
+    sprite->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::FadeTo::create(kFadeBackSeconds, kReady)));
     Pet->skeleton->addAnimation(0, row.animation, false, 0.0f);
     if (prop == Mobile)
     {
@@ -292,8 +291,8 @@ void Heart_view::tapFriendButton()
     choose(FriendButton);
     HideObjectSlots();
     wobble(sprite);
-    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(0.0f),
-                                               engine::FadeTo::create(kFadeBackSeconds, kReady)));
+    sprite->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.0f), engine::FadeTo::create(kFadeBackSeconds, kReady)));
     showNextFriend();
     stopPetForReaction();
 

@@ -6,8 +6,6 @@
 #include "rooms/DressupView.h"
 #include "shell/MainScreen.h"
 
-#include <functional>
-
 using game::DressupView;
 using playroomtest::countOf;
 using playroomtest::enterRoom;
@@ -35,45 +33,50 @@ std::string numbered(const std::string& stem, int value)
     return stem + std::to_string(value);
 }
 
+/// The slots that show a category's value on the pet.
+std::vector<std::string> slotsOf(DressupView::Category category, int value)
+{
+    switch (category)
+    {
+    case DressupView::Dress:
+        return {value == 1 ? std::string("Body") : numbered("Body_", value)};
+    case DressupView::Socks:
+        return {numbered("R_Socks_", value), numbered("L_Socks_", value)};
+    case DressupView::Shoes:
+        return {numbered("R_Shoes_", value), numbered("L_Shoes_", value)};
+    case DressupView::Glasses:
+        return {numbered("Gogolas_", value)};
+    case DressupView::Cap:
+        return {numbered("Cap_", value)};
+    default:
+        break;
+    }
+    const char* accessories[] = {"accesorise/bow",      "accesorise/bow_2",     "accesorise/bow_3",
+                                 "accesorise/bow_4",    "accesorise/bow_5",     "accesorise/bow_6",
+                                 "accesorise/Hadphone", "accesorise/Hadphone_2"};
+    return {accessories[value - 1]};
+}
+
 struct CategoryCase
 {
-    const char* name;
     DressupView::Category category;
     const char* key;
     const char* sound;
     float particleY;
     /// The values the taps of one visit store, from the first tap on.
     std::vector<int> stored;
-    /// Every value the category has, and the slots each shows.
+    /// The category's values run 1..lastValue.
     int lastValue;
-    std::function<std::vector<std::string>(int)> slotsOf;
 };
 
-const std::vector<CategoryCase>& categoryCases()
-{
-    static const std::vector<CategoryCase> cases = {
-        {"dress", DressupView::Dress, "DressupDress", "Sparkle 1.mp3", 500, {2, 3, 4, 5, 6, 7, 8, 9, 1, 2}, 9,
-         [](int v) { return std::vector<std::string>{v == 1 ? std::string("Body") : numbered("Body_", v)}; }},
-        {"socks", DressupView::Socks, "DressupSocks", "Sparkle 2.mp3", 300, {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1},
-         10, [](int v) { return std::vector<std::string>{numbered("R_Socks_", v), numbered("L_Socks_", v)}; }},
-        {"shoes", DressupView::Shoes, "DressupShoes", "Sparkle 3.mp3", 300, {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, 10,
-         [](int v) { return std::vector<std::string>{numbered("R_Shoes_", v), numbered("L_Shoes_", v)}; }},
-        {"glasses", DressupView::Glasses, "DressupGlass", "Sparkle 4.mp3", 660,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, 10,
-         [](int v) { return std::vector<std::string>{numbered("Gogolas_", v)}; }},
-        {"cap", DressupView::Cap, "DressupCap", "Sparkle 1.mp3", 750, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, 10,
-         [](int v) { return std::vector<std::string>{numbered("Cap_", v)}; }},
-        {"accessory", DressupView::Accessory, "DressupAccesories", "Sparkle 4.mp3", 740,
-         {1, 2, 3, 4, 5, 6, 7, 8, 0, 1}, 8,
-         [](int v) {
-             const char* names[] = {"accesorise/bow",   "accesorise/bow_2",    "accesorise/bow_3",
-                                    "accesorise/bow_4", "accesorise/bow_5",    "accesorise/bow_6",
-                                    "accesorise/Hadphone", "accesorise/Hadphone_2"};
-             return std::vector<std::string>{names[v - 1]};
-         }},
-    };
-    return cases;
-}
+const std::vector<CategoryCase> kCategoryCases = {
+    {DressupView::Dress, "DressupDress", "Sparkle 1.mp3", 500, {2, 3, 4, 5, 6, 7, 8, 9, 1, 2}, 9},
+    {DressupView::Socks, "DressupSocks", "Sparkle 2.mp3", 300, {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1}, 10},
+    {DressupView::Shoes, "DressupShoes", "Sparkle 3.mp3", 300, {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, 10},
+    {DressupView::Glasses, "DressupGlass", "Sparkle 4.mp3", 660, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, 10},
+    {DressupView::Cap, "DressupCap", "Sparkle 1.mp3", 750, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, 10},
+    {DressupView::Accessory, "DressupAccesories", "Sparkle 4.mp3", 740, {1, 2, 3, 4, 5, 6, 7, 8, 0, 1}, 8},
+};
 
 } // namespace
 
@@ -129,9 +132,9 @@ TEST(DressupView, EntryBuildsTheRoomAndSetsItsFlagsAfterTheRoomBar)
 
 TEST(DressupView, EachButtonCyclesItsCategoryOnThePetAndStoresEveryChoice)
 {
-    for (const CategoryCase& row : categoryCases())
+    for (const CategoryCase& row : kCategoryCases)
     {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.key);
         Harness harness;
         DressupView* room = enterDressup(harness);
         ASSERT_NE(room, nullptr);
@@ -146,7 +149,7 @@ TEST(DressupView, EachButtonCyclesItsCategoryOnThePetAndStoresEveryChoice)
             ASSERT_FALSE(harness.events("flush").empty());
             for (int other = 1; other <= row.lastValue; ++other)
             {
-                for (const std::string& slot : row.slotsOf(other))
+                for (const std::string& slot : slotsOf(row.category, other))
                     EXPECT_FLOAT_EQ(slotAlpha(skeleton, slot), other == value ? 1.0f : 0.0f) << slot;
             }
             if (value == 0)

@@ -51,8 +51,8 @@ const std::array<PropCase, 6> kProps = {{
     {Heart_view::Top, "Heart_View_Top.png", {70, 500}, "Obj_On_Top", "Obj_On_Top.mp3", 2.5},
 }};
 
-const std::array<Heart_view::Button, 7> kAllButtons = {Heart_view::Pad,  Heart_view::Coffee, Heart_view::Gift,
-                                                       Heart_view::Love, Heart_view::Mobile, Heart_view::Top,
+const std::array<Heart_view::Button, 7> kAllButtons = {Heart_view::Pad,         Heart_view::Coffee, Heart_view::Gift,
+                                                       Heart_view::Love,        Heart_view::Mobile, Heart_view::Top,
                                                        Heart_view::FriendButton};
 
 /// The shown friend's index, or 0 when none is visible.
@@ -101,7 +101,8 @@ TEST(Heart_view, EntryBuildsTheRoomWithHiddenFriendsAndACleanPet)
     }
     EXPECT_EQ(room->getButton(Heart_view::FriendButton)->getPosition(), engine::Vec2(70, 350));
 
-    const std::array<engine::Vec2, 6> places = {{{285, 180}, {270, 180}, {280, 190}, {330, 190}, {270, 190}, {275, 210}}};
+    const std::array<engine::Vec2, 6> places = {
+        {{285, 180}, {270, 180}, {280, 190}, {330, 190}, {270, 190}, {275, 210}}};
     for (int index = 1; index <= Heart_view::kFriendCount; ++index)
     {
         SCOPED_TRACE(index);

@@ -23,8 +23,7 @@ namespace playroomtest {
 
 /// A new scene of the room replacing the running one and running for one frame. `lastView` is what the
 /// room's bar finds; settings written just before are what the room reads.
-template <class Room>
-Room* replaceWith(testsupport::Harness& harness, int lastView)
+template <class Room> Room* replaceWith(testsupport::Harness& harness, int lastView)
 {
     LastView = lastView;
     engine::Director::getInstance().replaceScene(Room::createScene());
@@ -33,8 +32,7 @@ Room* replaceWith(testsupport::Harness& harness, int lastView)
 }
 
 /// The game launched and past its first frame, then the room as replaceWith gives it.
-template <class Room>
-Room* enterRoom(testsupport::Harness& harness, int lastView)
+template <class Room> Room* enterRoom(testsupport::Harness& harness, int lastView)
 {
     harness.frames(1);
     return replaceWith<Room>(harness, lastView);
