@@ -56,7 +56,7 @@ public:
     BabyAnimation* getPet() const { return Pet; }
     HUDLayer* getHud() const { return Hud_Layer; }
     engine::Sprite* getButton(Button button) const { return m_buttons[button]; }
-    /// 1..6; nullptr outside that range or when its files are missing.
+    /// 1..6 (an empty skeleton when its files are missing); nullptr outside that range.
     SkeletonAnimation* getFriend(int index) const;
     /// 0 before the first friend-button tap, then the shown friend 1..6.
     int getFriendIndex() const { return Friend_Index; }
