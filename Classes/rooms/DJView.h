@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 
@@ -8,11 +8,10 @@ namespace engine {
 class Sprite;
 }
 
-class HUDLayer;
-
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 
 /// The dress-up room: six buttons cycle the pet's dress, socks, shoes, glasses, cap and accessory. Each
 /// choice shows its slots on the pet at once, is stored (and flushed) as the category's setting and is

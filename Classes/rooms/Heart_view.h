@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 #include <cstdint>
@@ -10,11 +10,10 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-class HUDLayer;
-
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 class SkeletonAnimation;
 
 /// The friends room: six props the pet plays with and a button that shows one of six animal friends

@@ -10,8 +10,8 @@
 #include "actions/RepeatForever.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
+#include "core/GameGlobals.h"
 #include "scene/Node.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/ToolkitTags.h"
 
 #include <memory>

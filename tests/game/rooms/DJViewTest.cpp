@@ -1,8 +1,8 @@
 #include "PlayRoomFixtures.h"
 
-#include "pet/CareView.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "rooms/CareView.h"
 #include "rooms/DJView.h"
 #include "toolkit/SpriteWithHue.h"
 
@@ -23,7 +23,7 @@ constexpr double kDeckEntrySeconds = 2.0;
 /// The home room after a second of its own, its drum tapped, and the DJ room that it pushed after one frame.
 struct Stage
 {
-    CareView* home = nullptr;
+    game::CareView* home = nullptr;
     DJView* dj = nullptr;
 };
 
@@ -32,7 +32,7 @@ Stage enterFromTheDrum(Harness& harness)
     harness.frames(1);
     harness.setBool("CareViewFirstTime", true);
     Stage stage;
-    stage.home = playroomtest::replaceWith<CareView>(harness, 1);
+    stage.home = playroomtest::replaceWith<game::CareView>(harness, 1);
     if (stage.home == nullptr)
         return stage;
     harness.seconds(1.0);
@@ -74,7 +74,7 @@ TEST(DJView, TheDrumPushesTheRoomOverTheHomeRoom)
     EXPECT_TRUE(isSwipeDisable);
     const DJView* room = stage.dj;
     EXPECT_FLOAT_EQ(room->getScaleY(), 0.8f);
-    EXPECT_EQ(harness.findFirst<HUDLayer>(), nullptr) << "no room bar";
+    EXPECT_EQ(harness.findFirst<game::HUDLayer>(), nullptr) << "no room bar";
 
     for (int deck = 1; deck <= DJView::kDeckCount; ++deck)
     {
@@ -229,8 +229,8 @@ TEST(DJView, TheCloseButtonPopsBackToTheHomeRoomAsItWasLeft)
     Harness harness;
     const Stage stage = enterFromTheDrum(harness);
     ASSERT_NE(stage.dj, nullptr);
-    HUDLayer* hud = stage.home->getHud();
-    const float toiletBefore = playroomtest::meter(hud, TAG_BUTTON_FRIENDS)->getPercentage();
+    game::HUDLayer* hud = stage.home->getHud();
+    const float toiletBefore = playroomtest::meter(hud, game::TAG_BUTTON_FRIENDS)->getPercentage();
     const int decayBefore = hud->getDecaySeconds();
     const engine::Vec2 petBefore = stage.home->getPet()->skeleton->getPosition();
     harness.seconds(kDeckEntrySeconds);
@@ -259,10 +259,10 @@ TEST(DJView, TheCloseButtonPopsBackToTheHomeRoomAsItWasLeft)
 
     harness.frames(1);
     EXPECT_EQ(harness.stack(), std::vector<std::string>({"CareView"}));
-    EXPECT_EQ(harness.findFirst<CareView>(), stage.home);
+    EXPECT_EQ(harness.findFirst<game::CareView>(), stage.home);
     // The home room's bar stood still while the DJ room ran, and goes on now.
     EXPECT_EQ(hud->getDecaySeconds(), decayBefore);
-    EXPECT_FLOAT_EQ(playroomtest::meter(hud, TAG_BUTTON_FRIENDS)->getPercentage(), toiletBefore);
+    EXPECT_FLOAT_EQ(playroomtest::meter(hud, game::TAG_BUTTON_FRIENDS)->getPercentage(), toiletBefore);
     EXPECT_EQ(stage.home->getPet()->skeleton->getPosition(), petBefore);
     harness.seconds(1.1);
     EXPECT_GT(hud->getDecaySeconds(), decayBefore);

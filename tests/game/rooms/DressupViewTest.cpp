@@ -1,8 +1,8 @@
 #include "PlayRoomFixtures.h"
 
-#include "pet/CareView.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "rooms/CareView.h"
 #include "rooms/DressupView.h"
 #include "shell/MainScreen.h"
 
@@ -271,9 +271,9 @@ TEST(DressupView, TheOutfitDressesThePetInTheHomeRoomAndTheTitleDollUntilTheNext
     // Dress, socks and shoes go with the pet; glasses, cap and accessory are stored but not worn elsewhere.
     harness.setBool("CareViewFirstTime", true);
     LastView = 1;
-    engine::Director::getInstance().replaceScene(CareView::createScene());
+    engine::Director::getInstance().replaceScene(game::CareView::createScene());
     harness.frames(2);
-    const CareView* home = harness.findFirst<CareView>();
+    const game::CareView* home = harness.findFirst<game::CareView>();
     ASSERT_NE(home, nullptr);
     const game::SkeletonAnimation* pet = home->getPet()->skeleton;
     for (const char* slot : {"Body_3", "R_Socks_10", "L_Socks_10", "R_Shoes_2", "L_Shoes_2"})
@@ -281,7 +281,7 @@ TEST(DressupView, TheOutfitDressesThePetInTheHomeRoomAndTheTitleDollUntilTheNext
     for (const char* slot : {"Body", "Body_2", "R_Socks_1", "R_Shoes_1", "Gogolas_1", "Cap_1", "accesorise/bow"})
         EXPECT_FLOAT_EQ(slotAlpha(pet, slot), 0.0f) << slot;
 
-    engine::Director::getInstance().replaceScene(MainScreen::createScene());
+    engine::Director::getInstance().replaceScene(game::MainScreen::createScene());
     harness.frames(2);
     const game::SkeletonAnimation* doll = harness.findFirst<game::SkeletonAnimation>();
     ASSERT_NE(doll, nullptr);

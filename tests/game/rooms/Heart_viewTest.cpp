@@ -28,7 +28,7 @@ Heart_view* enterFriends(Harness& harness, float toilet = 0.0f)
 
 engine::ProgressTimer* toiletMeter(const Heart_view* room)
 {
-    return playroomtest::meter(room->getHud(), TAG_BUTTON_FRIENDS);
+    return playroomtest::meter(room->getHud(), game::TAG_BUTTON_FRIENDS);
 }
 
 struct PropCase

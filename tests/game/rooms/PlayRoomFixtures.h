@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Harness.h"
+#include "HudFixtures.h"
+#include "core/GameGlobals.h"
 #include "pet/BabyAnimation.h"
-#include "pet/HUDLayer.h"
 #include "render/ParticleSystem.h"
 #include "render/ProgressTimer.h"
+#include "rooms/HUDLayer.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
 #include "skeleton/Animation.h"
 #include "skeleton/Slot.h"
 #include "skeleton/TrackEntry.h"
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace playroomtest {
+
+using hudtest::countOf;
+using hudtest::meter;
 
 /// A new scene of the room replacing the running one and running for one frame. `lastView` is what the
 /// room's bar finds; settings written just before are what the room reads.
@@ -110,16 +114,6 @@ inline std::vector<std::string> queuedOn(const game::SkeletonAnimation* skeleton
          next = next->getNext())
         names.push_back(next->getAnimation().getName());
     return names;
-}
-
-inline int countOf(const std::vector<std::string>& names, const std::string& name)
-{
-    return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
-
-inline engine::ProgressTimer* meter(HUDLayer* hud, int tag)
-{
-    return dynamic_cast<engine::ProgressTimer*>(hud->getChildByTag(tag)->getChildByTag(TAG_METER));
 }
 
 /// The number of the audio events of one operation ("stopAllEffects", ...).

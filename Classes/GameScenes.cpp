@@ -1,0 +1,34 @@
+// The rows of the scene table: the one place that names every screen's class.
+#include "core/SceneTable.h"
+#include "rooms/CareView.h"
+#include "rooms/DJView.h"
+#include "rooms/DressupView.h"
+#include "rooms/Heart_view.h"
+#include "shell/LanguageSelection.h"
+#include "shell/LoadingScreen.h"
+#include "shell/MainScreen.h"
+#include "shell/SplashScreen.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+const std::array<SceneTable::Row, 8> kScenes = {{
+    {"SplashScreen", &SplashScreen::createScene},
+    {"LanguageSelection", &LanguageSelection::createScene},
+    {"MainScreen", &MainScreen::createScene},
+    {"LoadingScreen", &LoadingScreen::createScene},
+    {"CareView", &CareView::createScene},
+    {"DressupView", &DressupView::createScene},
+    {"Heart_view", &Heart_view::createScene},
+    {"DJView", &DJView::createScene},
+}};
+} // namespace
+
+std::span<const SceneTable::Row> SceneTable::rows()
+{
+    return kScenes;
+}
+
+} // namespace game
