@@ -1,5 +1,6 @@
 #include "PlayRoomFixtures.h"
 
+#include "render/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "rooms/CareView.h"
@@ -103,6 +104,72 @@ TEST(DJView, TheDrumPushesTheRoomOverTheHomeRoom)
     harness.seconds(0.5);
     for (const char* slot : {"Dirt_Body", "Dirt_Face", "Dirt_Hand1", "Dirt_Hand2"})
         EXPECT_FLOAT_EQ(playroomtest::slotAlpha(pet, slot), 0.0f) << slot;
+}
+
+TEST(DJView, TheStageCarriesItsDecorationsEachOnItsLoop)
+{
+    struct Row
+    {
+        const char* image;
+        engine::Vec2 position;
+        int z;
+        engine::Vec2 anchor;
+        bool flipped;
+        bool loops;
+    };
+    const float top = 127.6f; // rows at the top shift up by 2.9 × I5_Width
+    const std::array<Row, 11> rows = {{
+        {"main-screen.png", {384, 512}, 0, {0.5f, 0.5f}, false, false},
+        {"DJView_Speacker.png", {110, 350}, 0, {0.5f, 0.35f}, true, true},
+        {"DJView_Speacker.png", {655, 350}, 0, {0.5f, 0.35f}, false, true},
+        {"DJView_Light2.png", {170, 1050 + top}, 0, {0.5f, 1.0f}, false, true},
+        {"DJView_Light2.png", {610, 1050 + top}, 0, {0.5f, 1.0f}, false, true},
+        {"Loading_cat_shadow.png", {17, 170}, 0, {0.5f, 0.5f}, false, false},
+        {"Loading_cat_shadow.png", {751, 170}, 0, {0.5f, 0.5f}, false, false},
+        {"MS_LightLower.png", {10, 185}, 1, {0.04f, 0.03f}, true, true},
+        {"MS_LightLower.png", {760, 185}, 1, {0.96f, 0.03f}, false, true},
+        {"MS_LightUpper.png", {0, 1030 + top}, 1, {0.08f, 0.97f}, false, true},
+        {"MS_LightUpper.png", {768, 1030 + top}, 1, {0.92f, 0.97f}, true, true},
+    }};
+    Harness harness;
+    const Stage stage = enterFromTheDrum(harness);
+    ASSERT_NE(stage.dj, nullptr);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.image << " at " << row.position.x);
+        const engine::Sprite* found = nullptr;
+        for (engine::Node* child : stage.dj->getChildren())
+        {
+            if (hudtest::shows(child, row.image) && child->getPosition().distance(row.position) < 1e-3f)
+                found = static_cast<const engine::Sprite*>(child);
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->getLocalZOrder(), row.z);
+        EXPECT_EQ(found->getAnchorPoint(), row.anchor);
+        EXPECT_EQ(found->isFlippedX(), row.flipped);
+        EXPECT_EQ(found->getNumberOfRunningActions() > 0, row.loops);
+    }
+    // The two spots flick through their frames and drift about their places.
+    for (const engine::Vec2 spot : {engine::Vec2(578, 103), engine::Vec2(209, 162)})
+    {
+        int found = 0;
+        for (engine::Node* child : stage.dj->getChildren())
+        {
+            found += child->getOpacity() == 150 && child->getPosition().distance(spot) < 12.0f &&
+                             child->getNumberOfRunningActions() == 2
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(found, 1) << spot.x;
+    }
+    std::vector<std::string> particles;
+    for (engine::Node* child : stage.dj->getChildren())
+    {
+        if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(child))
+            particles.push_back(system->getFile());
+    }
+    EXPECT_EQ(countOf(particles, "Music_Notes_Particle.plist"), 4);
+    EXPECT_EQ(countOf(particles, "Dust.plist"), 1);
 }
 
 TEST(DJView, ADeckStartsItsLoopedTrackAndQueuesItsDances)

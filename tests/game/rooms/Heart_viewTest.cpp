@@ -238,6 +238,11 @@ TEST(Heart_view, ALaterShorterCreditIsNotUndoneByAnEarlierLongerOne)
         const float now = toiletMeter(room)->getPercentage();
         EXPECT_GE(now, last - 1e-3f) << "the bar never falls back, frame " << frame;
         last = now;
+        // The friend button's credit runs as long as "Obj_On_Top" (2.5 s), not as its answer (1.5 s).
+        if (frame == 120)
+        {
+            EXPECT_LT(now, 39.0f);
+        }
     }
     EXPECT_NEAR(toiletMeter(room)->getPercentage(), 40.0f, 1e-3);
     EXPECT_NEAR(harness.getFloat("View115"), 40.0f, 1e-3);
