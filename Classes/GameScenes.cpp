@@ -1,5 +1,8 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
+#include "rhymes/RhymesView.h"
+#include "rhymes/Rymes_level_Screen.h"
+#include "rhymes/Rymes_level_screen_new.h"
 #include "rooms/CareView.h"
 #include "rooms/DJView.h"
 #include "rooms/DressupView.h"
@@ -14,7 +17,7 @@
 namespace game {
 
 namespace {
-const std::array<SceneTable::Row, 8> kScenes = {{
+const std::array<SceneTable::Row, 11> kScenes = {{
     {"SplashScreen", &SplashScreen::createScene},
     {"LanguageSelection", &LanguageSelection::createScene},
     {"MainScreen", &MainScreen::createScene},
@@ -23,6 +26,9 @@ const std::array<SceneTable::Row, 8> kScenes = {{
     {"DressupView", &DressupView::createScene},
     {"Heart_view", &Heart_view::createScene},
     {"DJView", &DJView::createScene},
+    {"RhymesView", &RhymesView::createScene},
+    {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
+    {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
 }};
 } // namespace
 
