@@ -46,8 +46,9 @@ bool IsScaleWithAnimation = false;
 bool isMainScreen = false;
 std::unique_ptr<game::MultiLanguageDictionary> towerPositions;
 
+int RhymesCount = 0;
 bool isRhymesView = false;
-game::VideoPlayerControl* _videoPlayer = nullptr;
+engine::VideoPlayer* _videoPlayer = nullptr;
 
 namespace game {
 
@@ -101,6 +102,7 @@ void resetSharedGlobals()
     IsScaleWithAnimation = false;
     isMainScreen = false;
     towerPositions.reset();
+    RhymesCount = 0;
     isRhymesView = false;
     _videoPlayer = nullptr;
 }
@@ -147,6 +149,7 @@ nlohmann::json dumpSharedGlobals()
         {"IsScaleWithAnimation", IsScaleWithAnimation},
         {"isMainScreen", isMainScreen},
         {"towerPositions", towerPositions ? nlohmann::json(towerPositions->size()) : nlohmann::json(nullptr)},
+        {"RhymesCount", RhymesCount},
         {"isRhymesView", isRhymesView},
         {"_videoPlayer", _videoPlayer != nullptr},
     };
