@@ -25,7 +25,7 @@ void resetGlobals()
     LocalDate::forgetTimezoneOffset();
 }
 
-nlohmann::json dumpGlobals()
+std::vector<GlobalValue> dumpGlobals()
 {
     return dumpSharedGlobals();
 }

@@ -43,7 +43,7 @@ const char* opName(Director::SceneOp op)
 } // namespace
 
 GameRunner::GameRunner(SessionOptions options, const std::vector<std::string>& missingHostMethods, FrameCanvas* canvas)
-    : m_host(std::make_shared<DesktopHost>([this] { return seconds(); })),
+    : m_host(std::make_shared<DesktopHost>([this] { return elapsedSeconds(); })),
       m_session(withHost(std::move(options), m_host)), m_canvas(canvas)
 {
     m_host->setMissing(missingHostMethods);

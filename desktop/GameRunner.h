@@ -35,7 +35,8 @@ public:
     void setDrawEveryFrame(bool draw) { m_drawEveryFrame = draw; }
     bool hasEnded() const;
     std::uint64_t frame() const { return m_session.frameCount(); }
-    double seconds() const { return static_cast<double>(frame()) * kFrameSeconds; }
+    /// Simulated seconds since the launch.
+    double elapsedSeconds() const { return static_cast<double>(frame()) * kFrameSeconds; }
 
     // Input in screen points (GL orientation), between frames. While the host has multi-touch off, a finger
     // that comes down while another is held is not delivered, as on the device.

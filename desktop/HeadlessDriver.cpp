@@ -268,7 +268,7 @@ bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, i
         status = kExitFailed;
         return false;
     case Verb::Dump:
-        if (StateDump::write(command.name, runner.seconds()))
+        if (StateDump::write(command.name, runner.elapsedSeconds()))
             return true;
         status = kExitFailed;
         return false;

@@ -1,6 +1,7 @@
 #include "ScriptParser.h"
 
 #include "ClockText.h"
+#include "core/BackKey.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,8 +38,6 @@ constexpr VerbInfo kVerbs[] = {
     {"dump", Verb::Dump, "dump FILE"},
     {"quit", Verb::Quit, "quit"},
 };
-
-constexpr int kBackKey = 6;
 
 bool isBlank(char c)
 {
@@ -210,7 +209,7 @@ bool readKey(Arguments& args, ScriptCommand& command)
         return false;
     if (word == "back")
     {
-        command.count = kBackKey;
+        command.count = game::kBackKeyCode;
         return true;
     }
     if (!toInt(word, command.count) || command.count < 0)

@@ -105,7 +105,7 @@ void Session::frames(int count)
         frame();
 }
 
-void Session::seconds(double seconds)
+void Session::runSeconds(double seconds)
 {
     frames(static_cast<int>(std::llround(seconds / m_options.frameSeconds)));
 }

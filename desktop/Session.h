@@ -54,7 +54,7 @@ public:
     void frame(bool draw = false);
     void frames(int count);
     /// Whole frames covering the given simulated seconds.
-    void seconds(double seconds);
+    void runSeconds(double seconds);
     std::uint64_t frameCount() const { return m_frames; }
     double simulatedSeconds() const { return m_frames * double(m_options.frameSeconds); }
 

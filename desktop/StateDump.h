@@ -17,6 +17,8 @@ class StateDump
 {
 public:
     static nlohmann::json capture(double simulatedSeconds);
+    /// The game's globals as one object by name.
+    static nlohmann::json globals();
     /// The class of a scene's layer (its first child), or the scene's own when it has no child; "" for none.
     static std::string sceneClass(const engine::Scene* scene);
     /// Writes the state as indented JSON; false with one line on standard error when it cannot.

@@ -4,6 +4,7 @@
 #include "RendererCanvas.h"
 #include "TraceTarget.h"
 #include "TraceWriter.h"
+#include "core/BackKey.h"
 #include "platform/FileUtils.h"
 #include "platform/MixerAudioBackend.h"
 #include "render/Renderer.h"
@@ -22,7 +23,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kBackKey = 6;
 constexpr float kDesignWidth = engine::Renderer::kDesignWidth;
 constexpr float kDesignHeight = engine::Renderer::kDesignHeight;
 // Room left around the window for the desktop's own bars.
@@ -238,7 +238,7 @@ void WindowRunner::handleKey(int key, bool down, GameRunner& runner)
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
-        runner.releaseKey(kBackKey);
+        runner.releaseKey(game::kBackKeyCode);
         break;
     case SDLK_b:
         setBackground(true, runner);

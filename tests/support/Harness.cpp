@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "ClockText.h"
+#include "StateDump.h"
 #include "base/Clock.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
@@ -132,14 +133,6 @@ engine::Scene* Harness::runningScene() const
 }
 
 namespace {
-std::string layerClass(const engine::Scene* scene)
-{
-    if (scene == nullptr)
-        return {};
-    const auto& children = scene->getChildren();
-    return children.empty() ? scene->getDescription() : children.front()->getDescription();
-}
-
 void collect(Node* node, const std::function<bool(Node*)>& predicate, std::vector<Node*>& out)
 {
     if (predicate(node))
@@ -151,14 +144,14 @@ void collect(Node* node, const std::function<bool(Node*)>& predicate, std::vecto
 
 std::string Harness::sceneClass() const
 {
-    return layerClass(runningScene());
+    return desktop::StateDump::sceneClass(runningScene());
 }
 
 std::vector<std::string> Harness::stack() const
 {
     std::vector<std::string> names;
     for (const engine::Scene* scene : Director::getInstance().getSceneStack())
-        names.push_back(layerClass(scene));
+        names.push_back(desktop::StateDump::sceneClass(scene));
     return names;
 }
 

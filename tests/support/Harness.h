@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
+#include "core/BackKey.h"
 #include "scene/Node.h"
 
 #include <functional>
@@ -53,7 +54,7 @@ public:
 
     // Time.
     void frames(int count = 1) { m_session->frames(count); }
-    void seconds(double s) { m_session->seconds(s); }
+    void seconds(double s) { m_session->runSeconds(s); }
     /// Sets the wall clock ("YYYY-MM-DDTHH:MM"), as the driver's clock line does.
     void setClock(const std::string& when);
     static std::int64_t parseClock(const std::string& when);
@@ -66,12 +67,9 @@ public:
     void up(float x, float y, int id = 0) { m_session->touchUp({x, y}, id); }
     /// Down at the first point, a move each frame towards the second over the seconds, up.
     void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0);
-    void backKey() { m_session->releaseKey(6); }
+    void backKey() { m_session->releaseKey(game::kBackKeyCode); }
     void key(int code) { m_session->releaseKey(code); }
-    bool notice(const std::string& name, const std::string& argument = {})
-    {
-        return m_session->notice(name, argument);
-    }
+    bool notice(const std::string& name, const std::string& argument = {}) { return m_session->notice(name, argument); }
 
     // Settings (written and flushed at once; before launch they are what the game finds).
     void setBool(const std::string& key, bool value);
@@ -92,8 +90,7 @@ public:
     /// Nodes of the running scene, depth first in child order, that satisfy the predicate.
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& predicate) const;
     engine::Node* findByTag(int tag) const;
-    template <typename T>
-    T* findFirst() const
+    template <typename T> T* findFirst() const
     {
         auto nodes = findAll([](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; });
         return nodes.empty() ? nullptr : dynamic_cast<T*>(nodes.front());

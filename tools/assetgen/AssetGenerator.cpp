@@ -15,13 +15,11 @@
 #include <fstream>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // TTF and IMG are process-wide; this keeps them up exactly while the generator paints.
 class LibraryScope
@@ -43,7 +41,7 @@ private:
     bool m_ttf;
 };
 
-std::string videoPlaceholder(const VideoSpec& video)
+std::string videoPlaceholder(const VideoEntry& video)
 {
     const nlohmann::ordered_json document = {{"placeholderVideo", 1},
                                              {"duration", video.seconds},
@@ -96,13 +94,13 @@ bool AssetGenerator::writeFile(const fs::path& path, const std::string& bytes)
 bool AssetGenerator::writeImagesAndSkeletons(LabelPainter& labels, const fs::path& folder)
 {
     ImageWriter images(labels);
-    for (const ImageSpec& image : m_manifest.images())
+    for (const ImageEntry& image : m_manifest.images())
     {
         if (!images.write(image, (folder / image.name).string()))
             return fail(image.name + ": cannot be painted or saved: " + SDL_GetError());
     }
     SkeletonWriter skeletons(images);
-    for (const SkeletonSpec& skeleton : m_manifest.skeletons())
+    for (const SkeletonEntry& skeleton : m_manifest.skeletons())
     {
         if (!skeletons.write(skeleton, folder, m_error))
             return false;
@@ -112,7 +110,7 @@ bool AssetGenerator::writeImagesAndSkeletons(LabelPainter& labels, const fs::pat
 
 bool AssetGenerator::writeSounds(const fs::path& folder)
 {
-    for (const SoundSpec& sound : m_manifest.sounds())
+    for (const SoundEntry& sound : m_manifest.sounds())
     {
         const std::vector<std::uint8_t> bytes = ToneWriter::wav(sound.name, sound.seconds);
         if (!writeFile(folder / sound.name, std::string(bytes.begin(), bytes.end())))
@@ -123,7 +121,7 @@ bool AssetGenerator::writeSounds(const fs::path& folder)
 
 bool AssetGenerator::writeTexts(const fs::path& folder)
 {
-    for (const ParticleSpec& particle : m_manifest.particles())
+    for (const ParticleEntry& particle : m_manifest.particles())
     {
         if (!writeFile(folder / particle.name, ParticleWriter::document(particle)))
             return false;
@@ -131,7 +129,7 @@ bool AssetGenerator::writeTexts(const fs::path& folder)
     if (!m_manifest.strings().empty() &&
         !writeFile(folder / Manifest::kStringTable, StringTableWriter::document(m_manifest.strings())))
         return false;
-    for (const VideoSpec& video : m_manifest.videos())
+    for (const VideoEntry& video : m_manifest.videos())
     {
         if (!writeFile(folder / video.name, videoPlaceholder(video)))
             return false;
@@ -141,7 +139,7 @@ bool AssetGenerator::writeTexts(const fs::path& folder)
 
 bool AssetGenerator::copyFonts(const fs::path& folder)
 {
-    for (const FontSpec& font : m_manifest.fonts())
+    for (const FontEntry& font : m_manifest.fonts())
     {
         std::error_code ec;
         fs::copy_file(m_fontFolder / font.source, folder / font.name, fs::copy_options::overwrite_existing, ec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Ref.h"
 #include "scene/Layer.h"
 
 #include <functional>
@@ -68,13 +69,7 @@ protected:
         T* recognizer = new (std::nothrow) T();
         if (recognizer == nullptr)
             return nullptr;
-        if (!recognizer->init())
-        {
-            recognizer->release();
-            return nullptr;
-        }
-        recognizer->autorelease();
-        return recognizer;
+        return engine::autoreleasedIfInitialised(recognizer, recognizer->init());
     }
 
     /// The listener's handlers. Began returns whether the recognizer claims the touch.

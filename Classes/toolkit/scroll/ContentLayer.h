@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "scene/Layer.h"
 #include "toolkit/scroll/LayerTouchSwitch.h"
 
@@ -23,13 +24,7 @@ public:
     template <class T = ContentLayer> static T* create()
     {
         T* layer = new T();
-        if (!layer->init())
-        {
-            layer->release();
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        return engine::autoreleasedIfInitialised(layer, layer->init());
     }
     ~ContentLayer() override;
 
