@@ -2,7 +2,7 @@
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
-#include "actions/EaseBackOut.h"
+#include "actions/EasingAction.h"
 #include "actions/FadeIn.h"
 #include "actions/FadeOut.h"
 #include "actions/Hide.h"

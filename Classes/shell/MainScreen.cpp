@@ -1,7 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "actions/DelayTime.h"
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/FadeIn.h"
 #include "actions/FadeOut.h"
 #include "actions/MoveTo.h"

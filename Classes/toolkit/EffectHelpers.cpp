@@ -2,8 +2,7 @@
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
-#include "actions/EaseBackOut.h"
-#include "actions/EaseSineOut.h"
+#include "actions/EasingAction.h"
 #include "actions/MoveTo.h"
 #include "actions/Place.h"
 #include "actions/Repeat.h"
