@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skeleton/SkeletonAnimation.h"
+#include "base/RefPtr.h"
 
 #include <map>
 #include <string>
@@ -57,7 +58,7 @@ private:
     engine::SkeletonAnimation* getOverlay() const;
 
     bool m_dropShadow = false;
-    std::map<std::string, engine::RegionAttachment*> m_eyeAttachments; // retained, by slot name
+    std::map<std::string, engine::RefPtr<engine::RegionAttachment>> m_eyeAttachments; // by slot name
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include <array>
 #include <string>
 
@@ -50,7 +52,7 @@ private:
     void registerData(const std::string& atlasFile, engine::SkeletonData* data);
     int nextFreeIndex() const;
 
-    std::array<engine::SkeletonData*, kTableSize> mydata{}; // retained
+    std::array<engine::RefPtr<engine::SkeletonData>, kTableSize> mydata;
     std::array<std::string, kTableSize> m_atlasNames;       // the atlas each entry was read from
 };
 

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Ref.h"
 #include "scene/Layer.h"
+#include "base/RefPtr.h"
 
 #include <functional>
 #include <new>
@@ -116,7 +117,7 @@ private:
     Handler m_recognized;
     Handler m_began;
     Handler m_ended;
-    engine::EventListenerTouchOneByOne* m_listener = nullptr; // retained
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_listener;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "scene/Layer.h"
 #include "toolkit/scroll/LayerTouchSwitch.h"
+#include "base/RefPtr.h"
 
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
     void onPressTimer(float);
 
     game::LayerTouchSwitch m_touches;
-    engine::Touch* m_touch = nullptr; // retained: the touch of the last touch down
+    engine::RefPtr<engine::Touch> m_touch; // the touch of the last touch down
     bool m_pressed = false;
 };
 
