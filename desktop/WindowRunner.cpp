@@ -192,21 +192,21 @@ void WindowRunner::handle(const SDL_Event& event, GameRunner& runner)
         {
             m_secondFinger = true;
             m_secondPoint = toDesign(event.button.x, event.button.y);
-            runner.touchDown(m_secondPoint, 1);
+            runner.fingers().down(m_secondPoint, 1);
             break;
         }
         m_mouseDown = true;
-        runner.touchDown(toDesign(event.button.x, event.button.y), 0);
+        runner.fingers().down(toDesign(event.button.x, event.button.y), 0);
         break;
     case SDL_MOUSEMOTION:
         if (m_mouseDown)
-            runner.touchMove(toDesign(event.motion.x, event.motion.y), 0);
+            runner.fingers().move(toDesign(event.motion.x, event.motion.y), 0);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !m_mouseDown)
             break;
         m_mouseDown = false;
-        runner.touchUp(toDesign(event.button.x, event.button.y), 0);
+        runner.fingers().up(toDesign(event.button.x, event.button.y), 0);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -251,7 +251,7 @@ void WindowRunner::handleKey(int key, bool down, GameRunner& runner)
         if (m_secondFinger)
         {
             m_secondFinger = false;
-            runner.touchUp(m_secondPoint, 1);
+            runner.fingers().up(m_secondPoint, 1);
         }
         break;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FingerInput.h"
 #include "LogCapture.h"
 #include "RecordingHost.h"
 #include "Session.h"
@@ -30,9 +31,11 @@ struct HarnessOptions
     std::vector<std::string> missingHostMethods;
     /// Launch in the constructor. Off: write settings first, then call launch().
     bool launch = true;
+    /// Launch the engine alone, with an empty scene running and no game: for toolkit pieces and gestures.
+    bool bare = false;
 };
 
-/// The game booted headless in this process: a temporary writable folder, a fixed clock and seed, the
+/// The game booted headless in this process (or, bare, the engine alone): a temporary writable folder, a fixed clock and seed, the
 /// silent audio backend and a recording host. Steps frames of 1/60 s, taps and drags at screen points
 /// (GL orientation, y up), sends host notices, and reads the scene graph, settings, host calls, audio
 /// calls and log lines.
@@ -61,12 +64,16 @@ public:
 
     // Input, between frames.
     /// Down, then up one frame later.
-    void tap(float x, float y, int id = 0);
-    void down(float x, float y, int id = 0) { m_session->touchDown({x, y}, id); }
-    void move(float x, float y, int id = 0) { m_session->touchMove({x, y}, id); }
-    void up(float x, float y, int id = 0) { m_session->touchUp({x, y}, id); }
+    /// Touches take the driver's road: while the game has multi-touch off, a second finger is not delivered.
+    void tap(float x, float y, int id = 0) { m_fingers->tap({x, y}, id); }
+    void down(float x, float y, int id = 0) { m_fingers->down({x, y}, id); }
+    void move(float x, float y, int id = 0) { m_fingers->move({x, y}, id); }
+    void up(float x, float y, int id = 0) { m_fingers->up({x, y}, id); }
     /// Down at the first point, a move each frame towards the second over the seconds, up.
-    void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0);
+    void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0)
+    {
+        m_fingers->drag({x1, y1}, {x2, y2}, seconds, id);
+    }
     void backKey() { m_session->releaseKey(game::kBackKeyCode); }
     void key(int code) { m_session->releaseKey(code); }
     bool notice(const std::string& name, const std::string& argument = {}) { return m_session->notice(name, argument); }
@@ -119,6 +126,7 @@ private:
     TraceCapture m_trace;
     std::shared_ptr<RecordingHost> m_host;
     std::unique_ptr<desktop::Session> m_session;
+    std::unique_ptr<desktop::FingerInput> m_fingers;
 };
 
 } // namespace testsupport

@@ -21,7 +21,7 @@ struct Folder
 
 bool loadFolder(const Folder& folder, assetgen::Manifest& manifest)
 {
-    TempFolder dir("manifest");
+    TempFolder dir;
     for (const auto& [path, text] : folder.files)
         writeText(dir.path() / path, text);
     return manifest.load(dir.path());
