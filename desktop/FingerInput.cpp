@@ -14,9 +14,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 } // namespace
 
-FingerInput::FingerInput(Session& session, Hooks hooks) : m_session(session), m_hooks(std::move(hooks))
-{
-}
+FingerInput::FingerInput(Session& session, Hooks hooks) : m_session(session), m_hooks(std::move(hooks)) {}
 
 bool FingerInput::admitDown(int id)
 {

@@ -24,7 +24,6 @@
 
 namespace desktop {
 
-
 namespace {
 
 bool readWhole(std::istream& in, std::string& text)
@@ -165,8 +164,8 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
 bool HeadlessDriver::needsDrawing(const std::vector<ScriptCommand>& commands) const
 {
     // Most runs never draw a frame, and then need no surface to draw on.
-    return m_options.draw ||
-           std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.is<ScriptCommand::Shot>(); });
+    return m_options.draw || std::any_of(commands.begin(), commands.end(),
+                                         [](const ScriptCommand& c) { return c.is<ScriptCommand::Shot>(); });
 }
 
 int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptCommand>& commands)

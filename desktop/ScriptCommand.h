@@ -82,8 +82,8 @@ struct ScriptCommand
     {
     };
 
-    using Action = std::variant<Quit, Wait, Frames, Tap, Down, Move, Up, Drag, Key, Notice, Set, Background,
-                                Foreground, Clock, Shot, Dump>;
+    using Action = std::variant<Quit, Wait, Frames, Tap, Down, Move, Up, Drag, Key, Notice, Set, Background, Foreground,
+                                Clock, Shot, Dump>;
 
     int line = 0; // 1-based line number in the script
     Action action;

@@ -1,11 +1,11 @@
 #include "Session.h"
 
 #include "GameEntry.h"
-#include "core/DesignCanvas.h"
 #include "base/AutoreleasePool.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "core/DesignCanvas.h"
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "platform/Application.h"

@@ -39,6 +39,8 @@ void forEachScreenLayerOnStack(const std::function<void(ScreenLayer*)>& visit)
 }
 } // namespace
 
+ScreenLayer::ScreenLayer() = default;
+
 ScreenLayer::~ScreenLayer() = default;
 
 bool ScreenLayer::init()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "input/EventKeyboard.h"
 #include "scene/Layer.h"
-#include "base/RefPtr.h"
 
 #include <string>
 
@@ -73,7 +73,7 @@ public:
     bool holdsInputLock() const { return m_holdsInputLock; }
 
 protected:
-    ScreenLayer() = default;
+    ScreenLayer();
 
     /// The head of an entry: the layer's own init, sendScreenView(), hidePromotion(). False when the
     /// layer's init fails.

@@ -4,8 +4,7 @@
 
 namespace game {
 
-AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name,
-                                                   bool loop)
+AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
 {
     auto* action = new AddAnimationAction();
     return engine::autoreleasedIfInitialised(action, action->initWithAniamtion(skeleton, name, loop));

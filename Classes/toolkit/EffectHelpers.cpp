@@ -9,10 +9,10 @@
 #include "actions/RepeatForever.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
+#include "base/RefPtr.h"
 #include "core/GameGlobals.h"
 #include "scene/Node.h"
 #include "toolkit/ToolkitTags.h"
-#include "base/RefPtr.h"
 
 #include <memory>
 

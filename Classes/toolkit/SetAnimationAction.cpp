@@ -4,8 +4,7 @@
 
 namespace game {
 
-SetAnimationAction* SetAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name,
-                                                   bool loop)
+SetAnimationAction* SetAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
 {
     auto* action = new SetAnimationAction();
     return engine::autoreleasedIfInitialised(action, action->initWithAniamtion(skeleton, name, loop));

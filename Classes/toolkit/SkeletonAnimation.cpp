@@ -64,6 +64,8 @@ SkeletonAnimation* SkeletonAnimation::createWithData(engine::SkeletonData* data)
     return node;
 }
 
+SkeletonAnimation::SkeletonAnimation() = default;
+
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 engine::SkeletonAnimation* SkeletonAnimation::getOverlay() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skeleton/SkeletonAnimation.h"
 #include "base/RefPtr.h"
+#include "skeleton/SkeletonAnimation.h"
 
 #include <map>
 #include <string>
@@ -51,7 +51,7 @@ public:
     std::string getDescription() const override { return "SkeletonAnimation"; }
 
 protected:
-    SkeletonAnimation() = default;
+    SkeletonAnimation();
 
 private:
     /// The child tagged TAG_SKELETON_OVERLAY when it is a skeleton node, else nullptr.

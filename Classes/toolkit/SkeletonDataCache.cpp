@@ -56,6 +56,8 @@ void SkeletonDataCache::reset()
         });
 }
 
+SkeletonDataCache::SkeletonDataCache() = default;
+
 SkeletonDataCache::~SkeletonDataCache() = default;
 
 SkeletonData* SkeletonDataCache::load(const std::string& jsonFile, const std::string& atlasFile, float scale)

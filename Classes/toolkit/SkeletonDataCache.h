@@ -46,14 +46,14 @@ public:
     int getCachedCount() const;
 
 private:
-    SkeletonDataCache() = default;
+    SkeletonDataCache();
 
     engine::SkeletonData* findCached(const std::string& atlasFile) const;
     void registerData(const std::string& atlasFile, engine::SkeletonData* data);
     int nextFreeIndex() const;
 
     std::array<engine::RefPtr<engine::SkeletonData>, kTableSize> mydata;
-    std::array<std::string, kTableSize> m_atlasNames;       // the atlas each entry was read from
+    std::array<std::string, kTableSize> m_atlasNames; // the atlas each entry was read from
 };
 
 } // namespace game

@@ -35,10 +35,9 @@ struct HarnessOptions
     bool bare = false;
 };
 
-/// The game booted headless in this process (or, bare, the engine alone): a temporary writable folder, a fixed clock and seed, the
-/// silent audio backend and a recording host. Steps frames of 1/60 s, taps and drags at screen points
-/// (GL orientation, y up), sends host notices, and reads the scene graph, settings, host calls, audio
-/// calls and log lines.
+/// The game booted headless in this process (or, bare, the engine alone): a temporary writable folder, a fixed clock
+/// and seed, the silent audio backend and a recording host. Steps frames of 1/60 s, taps and drags at screen points (GL
+/// orientation, y up), sends host notices, and reads the scene graph, settings, host calls, audio calls and log lines.
 class Harness
 {
 public:

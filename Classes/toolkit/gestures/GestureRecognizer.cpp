@@ -7,6 +7,8 @@
 
 namespace game {
 
+GestureRecognizer::GestureRecognizer() = default;
+
 GestureRecognizer::~GestureRecognizer() = default;
 
 bool GestureRecognizer::init()

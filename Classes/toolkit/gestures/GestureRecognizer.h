@@ -2,8 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/Ref.h"
-#include "scene/Layer.h"
 #include "base/RefPtr.h"
+#include "scene/Layer.h"
 
 #include <functional>
 #include <new>
@@ -62,7 +62,7 @@ public:
     bool isRecognizing() const { return m_recognizing; }
 
 protected:
-    GestureRecognizer() = default;
+    GestureRecognizer();
 
     /// A new T after its init(), autoreleased; nullptr when init() fails.
     template <class T> static T* createRecognizer()

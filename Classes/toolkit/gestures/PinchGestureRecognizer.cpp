@@ -22,6 +22,8 @@ bool opposite(float a, float b)
 }
 } // namespace
 
+PinchGestureRecognizer::PinchGestureRecognizer() = default;
+
 PinchGestureRecognizer::~PinchGestureRecognizer() = default;
 
 bool PinchGestureRecognizer::onTouchBegan(engine::Touch* touch, engine::Event*)

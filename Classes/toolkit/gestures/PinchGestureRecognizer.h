@@ -18,7 +18,7 @@ public:
     ~PinchGestureRecognizer() override;
 
 protected:
-    PinchGestureRecognizer() = default;
+    PinchGestureRecognizer();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 #include "scene/Layer.h"
 #include "toolkit/scroll/LayerTouchSwitch.h"
-#include "base/RefPtr.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "TempFolder.h"
 #include "HeadlessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -272,9 +272,9 @@ TEST(HeadlessDriver, TheLaunchTracesItsSettingsTheLanguageCallAndTheFirstScene)
     std::vector<std::string> keys;
     for (const json& line : ofKind(lines, "setting"))
         keys.push_back(line["key"]);
-    for (const char* key : {"SpineIndex", "SpineResetData", "AdScaleRatio", "Ad_Gravity_Bottom", "SoundCheck",
-                            "isAppLaunchOnce", "LastDate", "View112", "LastPercentage117", "DressupDress",
-                            "isSmallAdLoaded"})
+    for (const char* key :
+         {"SpineIndex", "SpineResetData", "AdScaleRatio", "Ad_Gravity_Bottom", "SoundCheck", "isAppLaunchOnce",
+          "LastDate", "View112", "LastPercentage117", "DressupDress", "isSmallAdLoaded"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     bool languageCall = false;
     for (const json& line : ofKind(lines, "host"))

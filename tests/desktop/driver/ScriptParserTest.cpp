@@ -48,7 +48,8 @@ TEST(ScriptParser, TextsRunToTheEndOfTheLineWithTheirInnerBlanks)
         EXPECT_EQ(std::get<ScriptCommand::Notice>(command.action).name, c.name) << c.line;
         EXPECT_EQ(std::get<ScriptCommand::Notice>(command.action).argument, c.text) << c.line;
     }
-    EXPECT_EQ(std::get<std::string>(as<ScriptCommand::Set>("set Greeting string  hello  there ").value), "hello  there");
+    EXPECT_EQ(std::get<std::string>(as<ScriptCommand::Set>("set Greeting string  hello  there ").value),
+              "hello  there");
     EXPECT_EQ(std::get<std::string>(as<ScriptCommand::Set>("set Empty string").value), "");
     EXPECT_EQ(as<ScriptCommand::Dump>("dump out/my state.json").file, "out/my state.json");
 }

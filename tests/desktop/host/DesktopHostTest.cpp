@@ -1,11 +1,11 @@
 #include "GameRunner.h"
+#include "HeadlessRun.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
 #include "platform/HostBridge.h"
 #include "platform/NativeEntries.h"
 #include "scene/Director.h"
-#include "HeadlessRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Harness.h"
 #include "core/SceneTable.h"
+#include "Harness.h"
 #include "scene/Director.h"
 
 #include <gtest/gtest.h>

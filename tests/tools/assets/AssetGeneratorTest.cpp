@@ -11,8 +11,7 @@
 
 using namespace assettest;
 
-namespace
-{
+namespace {
 
 std::set<std::string> listing(const fs::path& folder)
 {

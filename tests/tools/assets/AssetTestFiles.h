@@ -14,8 +14,7 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace assettest
-{
+namespace assettest {
 
 namespace fs = std::filesystem;
 
