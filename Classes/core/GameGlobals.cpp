@@ -38,6 +38,7 @@
     X(float, ScalePixels, 100.0f)                                                                                      \
     X(bool, IsScaleWithAnimation, false)                                                                               \
     X(bool, isMainScreen, false)                                                                                       \
+    X(int, RhymesCount, 0)                                                                                             \
     X(bool, isRhymesView, false)
 
 #define TOVILI_DEFINE_GLOBAL(type, name, atLoad) type name = atLoad;
@@ -45,7 +46,7 @@ TOVILI_PLAIN_GLOBALS(TOVILI_DEFINE_GLOBAL)
 #undef TOVILI_DEFINE_GLOBAL
 
 std::unique_ptr<game::MultiLanguageDictionary> towerPositions;
-game::VideoPlayerControl* _videoPlayer = nullptr;
+engine::VideoPlayer* _videoPlayer = nullptr;
 
 namespace game {
 
