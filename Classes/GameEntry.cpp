@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/GameGlobals.h"
 #include "core/LocalDate.h"
+#include "minigames/MiniGameGlobals.h"
 #include "shell/GameApplication.h"
 #include "shell/NativeEntryPoints.h"
 #include "toolkit/PhysicsShapeCache.h"
@@ -20,6 +21,7 @@ std::unique_ptr<engine::Application> createApplication()
 void resetGlobals()
 {
     resetSharedGlobals();
+    resetMiniGameGlobals();
     SkeletonDataCache::reset();
     PhysicsShapeCache::reset();
     LocalDate::forgetTimezoneOffset();
@@ -27,7 +29,10 @@ void resetGlobals()
 
 std::vector<GlobalValue> dumpGlobals()
 {
-    return dumpSharedGlobals();
+    std::vector<GlobalValue> globals = dumpSharedGlobals();
+    const std::vector<GlobalValue> miniGames = dumpMiniGameGlobals();
+    globals.insert(globals.end(), miniGames.begin(), miniGames.end());
+    return globals;
 }
 
 } // namespace game

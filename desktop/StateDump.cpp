@@ -29,8 +29,13 @@ std::string StateDump::sceneClass(const engine::Scene* scene)
 
 json StateDump::globals()
 {
+    return toJson(game::dumpGlobals());
+}
+
+json StateDump::toJson(const std::vector<game::GlobalValue>& values)
+{
     json out = json::object();
-    for (const game::GlobalValue& global : game::dumpGlobals())
+    for (const game::GlobalValue& global : values)
     {
         std::visit(
             [&out, name = global.name](const auto& value) {

@@ -34,7 +34,7 @@ TEST(GameGlobals, ResetBringsEveryGlobalBackToItsValueAtLoad)
 
 TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
 {
-    const nlohmann::json dump = desktop::StateDump::globals();
+    const nlohmann::json dump = desktop::StateDump::toJson(game::dumpSharedGlobals());
     std::set<std::string> names;
     for (const auto& item : dump.items())
         names.insert(item.key());
