@@ -27,10 +27,11 @@ void resetGlobals()
     LocalDate::forgetTimezoneOffset();
 }
 
-nlohmann::json dumpGlobals()
+std::vector<GlobalValue> dumpGlobals()
 {
-    nlohmann::json globals = dumpSharedGlobals();
-    globals.update(dumpMiniGameGlobals());
+    std::vector<GlobalValue> globals = dumpSharedGlobals();
+    const std::vector<GlobalValue> miniGames = dumpMiniGameGlobals();
+    globals.insert(globals.end(), miniGames.begin(), miniGames.end());
     return globals;
 }
 

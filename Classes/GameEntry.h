@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "core/GlobalValue.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -17,6 +18,6 @@ std::unique_ptr<engine::Application> createApplication();
 /// process has them.
 void resetGlobals();
 /// The game's plain globals by name, for the driver's state dump.
-nlohmann::json dumpGlobals();
+std::vector<GlobalValue> dumpGlobals();
 
 } // namespace game

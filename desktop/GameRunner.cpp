@@ -43,8 +43,9 @@ const char* opName(Director::SceneOp op)
 } // namespace
 
 GameRunner::GameRunner(SessionOptions options, const std::vector<std::string>& missingHostMethods, FrameCanvas* canvas)
-    : m_host(std::make_shared<DesktopHost>([this] { return seconds(); })),
-      m_session(withHost(std::move(options), m_host)), m_canvas(canvas)
+    : m_host(std::make_shared<DesktopHost>([this] { return elapsedSeconds(); })),
+      m_session(withHost(std::move(options), m_host)), m_canvas(canvas),
+      m_fingers(m_session, {[this] { return m_host->isMultiTouchOn(); }, [this] { step(); }, &GameRunner::traceTouch})
 {
     m_host->setMissing(missingHostMethods);
 }
@@ -56,7 +57,7 @@ GameRunner::~GameRunner()
 
 void GameRunner::launch()
 {
-    m_fingers.clear();
+    m_fingers.forget();
     m_session.launch();
     // The director is new with every launch; its first scene takes effect at the first frame.
     Director& director = Director::getInstance();
@@ -91,49 +92,10 @@ void GameRunner::runSeconds(double seconds)
     steps(static_cast<int>(std::llround(seconds / kFrameSeconds)));
 }
 
-bool GameRunner::accepts(int id, bool down)
-{
-    if (!down)
-        return m_fingers.count(id) != 0;
-    m_fingers.erase(id);
-    if (!m_host->isMultiTouchOn() && !m_fingers.empty())
-    {
-        engine::log::info("tovili", "touch " + std::to_string(id) + " not delivered: multi-touch is off");
-        return false;
-    }
-    m_fingers.insert(id);
-    return true;
-}
-
-void GameRunner::traceTouch(const char* phase, Vec2 point, int id) const
+void GameRunner::traceTouch(const char* phase, Vec2 point, int id)
 {
     engine::trace::emit("touch",
                         {{"phase", phase}, {"id", id}, {"x", shortFloat(point.x)}, {"y", shortFloat(point.y)}});
-}
-
-void GameRunner::touchDown(Vec2 point, int id)
-{
-    if (!accepts(id, true))
-        return;
-    traceTouch("down", point, id);
-    m_session.touchDown(point, id);
-}
-
-void GameRunner::touchMove(Vec2 point, int id)
-{
-    if (!accepts(id, false))
-        return;
-    traceTouch("move", point, id);
-    m_session.touchMove(point, id);
-}
-
-void GameRunner::touchUp(Vec2 point, int id)
-{
-    if (!accepts(id, false))
-        return;
-    m_fingers.erase(id);
-    traceTouch("up", point, id);
-    m_session.touchUp(point, id);
 }
 
 void GameRunner::releaseKey(int keyCode)

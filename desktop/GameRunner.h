@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DesktopHost.h"
+#include "FingerInput.h"
 #include "Session.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +35,12 @@ public:
     void setDrawEveryFrame(bool draw) { m_drawEveryFrame = draw; }
     bool hasEnded() const;
     std::uint64_t frame() const { return m_session.frameCount(); }
-    double seconds() const { return static_cast<double>(frame()) * kFrameSeconds; }
+    /// Simulated seconds since the launch.
+    double elapsedSeconds() const { return static_cast<double>(frame()) * kFrameSeconds; }
 
-    // Input in screen points (GL orientation), between frames. While the host has multi-touch off, a finger
-    // that comes down while another is held is not delivered, as on the device.
-    void touchDown(engine::Vec2 point, int id = 0);
-    void touchMove(engine::Vec2 point, int id = 0);
-    void touchUp(engine::Vec2 point, int id = 0);
+    /// Touches in screen points (GL orientation), between frames, through the multi-touch gate; each
+    /// delivered touch is traced. A tap or a drag runs its frames through step().
+    FingerInput& fingers() { return m_fingers; }
     void releaseKey(int keyCode);
     /// Calls the game's native entry point; false (and one log line) when it has none of that name.
     bool notice(const std::string& name, const std::string& argument);
@@ -55,14 +54,13 @@ public:
     DesktopHost& host() { return *m_host; }
 
 private:
-    bool accepts(int id, bool down);
-    void traceTouch(const char* phase, engine::Vec2 point, int id) const;
+    static void traceTouch(const char* phase, engine::Vec2 point, int id);
 
     std::shared_ptr<DesktopHost> m_host;
     Session m_session;
     FrameCanvas* m_canvas = nullptr;
     bool m_drawEveryFrame = false;
-    std::set<int> m_fingers; // down and delivered
+    FingerInput m_fingers;
 };
 
 } // namespace desktop

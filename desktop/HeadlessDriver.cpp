@@ -24,8 +24,6 @@
 
 namespace desktop {
 
-using Verb = ScriptCommand::Verb;
-
 namespace {
 
 bool readWhole(std::istream& in, std::string& text)
@@ -34,11 +32,11 @@ bool readWhole(std::istream& in, std::string& text)
     return !in.bad();
 }
 
-void writeSetting(const ScriptCommand& command)
+void writeSetting(const ScriptCommand::Set& set)
 {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     std::visit(
-        [&store, &key = command.name](const auto& value) {
+        [&store, &key = set.key](const auto& value) {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, bool>)
                 store.setBoolForKey(key, value);
@@ -51,23 +49,8 @@ void writeSetting(const ScriptCommand& command)
             else
                 store.setStringForKey(key, value);
         },
-        command.value);
+        set.value);
     store.flush();
-}
-
-void drag(GameRunner& runner, const ScriptCommand& command)
-{
-    const engine::Vec2 from = command.point;
-    const engine::Vec2 to = command.to;
-    runner.touchDown(from, command.finger);
-    const int steps = std::max(1, static_cast<int>(std::lround(command.seconds / GameRunner::kFrameSeconds)));
-    for (int i = 1; i <= steps; ++i)
-    {
-        runner.step();
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        runner.touchMove(from + (to - from) * t, command.finger);
-    }
-    runner.touchUp(to, command.finger);
 }
 
 /// Log lines go to the trace; a person may want them on the terminal too.
@@ -181,8 +164,8 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
 bool HeadlessDriver::needsDrawing(const std::vector<ScriptCommand>& commands) const
 {
     // Most runs never draw a frame, and then need no surface to draw on.
-    return m_options.draw ||
-           std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.verb == Verb::Shot; });
+    return m_options.draw || std::any_of(commands.begin(), commands.end(),
+                                         [](const ScriptCommand& c) { return c.is<ScriptCommand::Shot>(); });
 }
 
 int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptCommand>& commands)
@@ -193,8 +176,8 @@ int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptComman
         std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) { return c.runsFrames(); });
     for (auto it = commands.begin(); it != firstFrames; ++it)
     {
-        if (it->verb == Verb::Set)
-            writeSetting(*it);
+        if (const auto* set = std::get_if<ScriptCommand::Set>(&it->action))
+            writeSetting(*set);
     }
     engine::log::info("tovili", "seed " + std::to_string(runner.session().options().seed));
     runner.launch();
@@ -204,7 +187,7 @@ int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptComman
     int status = kExitDone;
     for (auto it = commands.begin(); it != commands.end(); ++it)
     {
-        if (it < firstFrames && it->verb == Verb::Set)
+        if (it < firstFrames && it->is<ScriptCommand::Set>())
             continue;
         if (runner.hasEnded())
         {
@@ -217,65 +200,99 @@ int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptComman
     return status;
 }
 
-bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
+namespace {
+
+/// Runs one verb; false when the script ends here (quit, or a file that cannot be written).
+struct Execution
 {
-    switch (command.verb)
+    GameRunner& runner;
+    int& status;
+
+    bool operator()(const ScriptCommand::Wait& wait) const
     {
-    case Verb::Wait:
-        runner.runSeconds(command.seconds);
+        runner.runSeconds(wait.seconds);
         return true;
-    case Verb::Frames:
-        runner.steps(command.count);
+    }
+    bool operator()(const ScriptCommand::Frames& frames) const
+    {
+        runner.steps(frames.count);
         return true;
-    case Verb::Tap:
-        runner.touchDown(command.point, command.finger);
-        runner.step();
-        runner.touchUp(command.point, command.finger);
+    }
+    bool operator()(const ScriptCommand::Tap& tap) const
+    {
+        runner.fingers().tap(tap.point);
         return true;
-    case Verb::Down:
-        runner.touchDown(command.point, command.finger);
+    }
+    bool operator()(const ScriptCommand::Down& down) const
+    {
+        runner.fingers().down(down.point, down.finger);
         return true;
-    case Verb::Move:
-        runner.touchMove(command.point, command.finger);
+    }
+    bool operator()(const ScriptCommand::Move& move) const
+    {
+        runner.fingers().move(move.point, move.finger);
         return true;
-    case Verb::Up:
-        runner.touchUp(command.point, command.finger);
+    }
+    bool operator()(const ScriptCommand::Up& up) const
+    {
+        runner.fingers().up(up.point, up.finger);
         return true;
-    case Verb::Drag:
-        drag(runner, command);
+    }
+    bool operator()(const ScriptCommand::Drag& drag) const
+    {
+        runner.fingers().drag(drag.from, drag.to, drag.seconds, drag.finger);
         return true;
-    case Verb::Key:
-        runner.releaseKey(command.count);
+    }
+    bool operator()(const ScriptCommand::Key& key) const
+    {
+        runner.releaseKey(key.code);
         return true;
-    case Verb::Notice:
-        runner.notice(command.name, command.text);
+    }
+    bool operator()(const ScriptCommand::Notice& notice) const
+    {
+        runner.notice(notice.name, notice.argument);
         return true;
-    case Verb::Set:
-        writeSetting(command);
+    }
+    bool operator()(const ScriptCommand::Set& set) const
+    {
+        writeSetting(set);
         return true;
-    case Verb::Background:
+    }
+    bool operator()(const ScriptCommand::Background&) const
+    {
         runner.background();
         return true;
-    case Verb::Foreground:
+    }
+    bool operator()(const ScriptCommand::Foreground&) const
+    {
         runner.foreground();
         return true;
-    case Verb::Clock:
-        engine::Clock::getInstance().setFixed(command.clock);
-        return true;
-    case Verb::Shot:
-        if (runner.saveShot(command.name))
-            return true;
-        status = kExitFailed;
-        return false;
-    case Verb::Dump:
-        if (StateDump::write(command.name, runner.seconds()))
-            return true;
-        status = kExitFailed;
-        return false;
-    case Verb::Quit:
-        return false;
     }
-    return true;
+    bool operator()(const ScriptCommand::Clock& clock) const
+    {
+        engine::Clock::getInstance().setFixed(clock.epoch);
+        return true;
+    }
+    bool operator()(const ScriptCommand::Shot& shot) const { return succeeded(runner.saveShot(shot.file)); }
+    bool operator()(const ScriptCommand::Dump& dump) const
+    {
+        return succeeded(StateDump::write(dump.file, runner.elapsedSeconds()));
+    }
+    bool operator()(const ScriptCommand::Quit&) const { return false; }
+
+    bool succeeded(bool written) const
+    {
+        if (!written)
+            status = kExitFailed;
+        return written;
+    }
+};
+
+} // namespace
+
+bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
+{
+    return std::visit(Execution{runner, status}, command.action);
 }
 
 } // namespace desktop

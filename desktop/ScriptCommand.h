@@ -5,49 +5,92 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 namespace desktop {
 
-/// One line of a driver script, checked and ready to run. Only the fields its verb uses are set.
+/// One line of a driver script, checked and ready to run: its line number and what its verb carries.
 struct ScriptCommand
 {
-    enum class Verb
+    struct Wait
     {
-        Wait,
-        Frames,
-        Tap,
-        Down,
-        Move,
-        Up,
-        Drag,
-        Key,
-        Notice,
-        Set,
-        Background,
-        Foreground,
-        Clock,
-        Shot,
-        Dump,
-        Quit
+        double seconds = 0.0;
+    };
+    struct Frames
+    {
+        int count = 0;
+    };
+    struct Tap
+    {
+        engine::Vec2 point;
+    };
+    struct Down
+    {
+        engine::Vec2 point;
+        int finger = 0;
+    };
+    struct Move
+    {
+        engine::Vec2 point;
+        int finger = 0;
+    };
+    struct Up
+    {
+        engine::Vec2 point;
+        int finger = 0;
+    };
+    struct Drag
+    {
+        engine::Vec2 from;
+        engine::Vec2 to;
+        double seconds = 0.0;
+        int finger = 0;
+    };
+    struct Key
+    {
+        int code = 0;
+    };
+    struct Notice
+    {
+        std::string name; // the entry point
+        std::string argument;
+    };
+    struct Set
+    {
+        std::string key;
+        engine::UserDefault::Setting value;
+    };
+    struct Background
+    {
+    };
+    struct Foreground
+    {
+    };
+    struct Clock
+    {
+        std::int64_t epoch = 0; // local wall-clock time as seconds since the epoch
+    };
+    struct Shot
+    {
+        std::string file;
+    };
+    struct Dump
+    {
+        std::string file;
+    };
+    struct Quit
+    {
     };
 
-    Verb verb = Verb::Quit;
-    int line = 0;                       // 1-based line number in the script
-    double seconds = 0.0;               // wait, drag
-    int count = 0;                      // frames: frames to run; key: key code
-    engine::Vec2 point;                 // tap, down, move, up; drag: where it starts
-    engine::Vec2 to;                    // drag: where it ends
-    int finger = 0;                     // touch id
-    std::string name;                   // notice: entry point; set: key; shot, dump: file
-    std::string text;                   // notice: argument
-    engine::UserDefault::Setting value; // set
-    std::int64_t clock = 0;             // seconds since the epoch
+    using Action = std::variant<Quit, Wait, Frames, Tap, Down, Move, Up, Drag, Key, Notice, Set, Background, Foreground,
+                                Clock, Shot, Dump>;
 
+    int line = 0; // 1-based line number in the script
+    Action action;
+
+    template <class Verb> bool is() const { return std::holds_alternative<Verb>(action); }
     /// Lines that run frames; `set` lines before the first of them are written before the launch.
-    bool runsFrames() const
-    {
-        return verb == Verb::Wait || verb == Verb::Frames || verb == Verb::Tap || verb == Verb::Drag;
-    }
+    bool runsFrames() const { return is<Wait>() || is<Frames>() || is<Tap>() || is<Drag>(); }
 };
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #include "ScriptParser.h"
 
 #include "ClockText.h"
+#include "core/BackKey.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,37 +9,15 @@
 
 namespace desktop {
 
-using Verb = ScriptCommand::Verb;
+using Action = ScriptCommand::Action;
 
 namespace {
 
 struct VerbInfo
 {
     std::string_view word;
-    Verb verb;
     std::string_view usage;
 };
-
-constexpr VerbInfo kVerbs[] = {
-    {"wait", Verb::Wait, "wait S"},
-    {"frames", Verb::Frames, "frames N"},
-    {"tap", Verb::Tap, "tap X Y"},
-    {"down", Verb::Down, "down X Y [ID]"},
-    {"move", Verb::Move, "move X Y [ID]"},
-    {"up", Verb::Up, "up X Y [ID]"},
-    {"drag", Verb::Drag, "drag X1 Y1 X2 Y2 S [ID]"},
-    {"key", Verb::Key, "key back|N"},
-    {"notice", Verb::Notice, "notice NAME [ARG]"},
-    {"set", Verb::Set, "set KEY bool|int|float|double|string VALUE"},
-    {"background", Verb::Background, "background"},
-    {"foreground", Verb::Foreground, "foreground"},
-    {"clock", Verb::Clock, "clock YYYY-MM-DDTHH:MM"},
-    {"shot", Verb::Shot, "shot FILE"},
-    {"dump", Verb::Dump, "dump FILE"},
-    {"quit", Verb::Quit, "quit"},
-};
-
-constexpr int kBackKey = 6;
 
 bool isBlank(char c)
 {
@@ -163,14 +142,16 @@ private:
     std::string m_message;
 };
 
-bool readSetting(Arguments& args, ScriptCommand& command)
+bool readSetting(Arguments& args, Action& action)
 {
+    ScriptCommand::Set set;
     std::string type;
-    if (!args.word(command.name, "KEY") || !args.word(type, "TYPE"))
+    if (!args.word(set.key, "KEY") || !args.word(type, "TYPE"))
         return false;
     if (type == "string")
     {
-        command.value = args.rest();
+        set.value = args.rest();
+        action = std::move(set);
         return true;
     }
     std::string text;
@@ -180,45 +161,46 @@ bool readSetting(Arguments& args, ScriptCommand& command)
     {
         if (text != "true" && text != "false" && text != "1" && text != "0")
             return args.fail("a bool is true, false, 1 or 0: '" + text + "'");
-        command.value = text == "true" || text == "1";
-        return true;
+        set.value = text == "true" || text == "1";
     }
-    if (type == "int")
+    else if (type == "int")
     {
         int value = 0;
         if (!toInt(text, value))
             return args.fail("not an int: '" + text + "'");
-        command.value = value;
-        return true;
+        set.value = value;
     }
-    double value = 0.0;
-    if (type != "float" && type != "double")
-        return args.fail("unknown TYPE '" + type + "'");
-    if (!toNumber(text, value))
-        return args.fail("not a number: '" + text + "'");
-    if (type == "float")
-        command.value = static_cast<float>(value);
     else
-        command.value = value;
+    {
+        double value = 0.0;
+        if (type != "float" && type != "double")
+            return args.fail("unknown TYPE '" + type + "'");
+        if (!toNumber(text, value))
+            return args.fail("not a number: '" + text + "'");
+        if (type == "float")
+            set.value = static_cast<float>(value);
+        else
+            set.value = value;
+    }
+    action = std::move(set);
     return true;
 }
 
-bool readKey(Arguments& args, ScriptCommand& command)
+bool readKey(Arguments& args, Action& action)
 {
     std::string word;
     if (!args.word(word, "key") || !args.end())
         return false;
+    ScriptCommand::Key key;
     if (word == "back")
-    {
-        command.count = kBackKey;
-        return true;
-    }
-    if (!toInt(word, command.count) || command.count < 0)
+        key.code = game::kBackKeyCode;
+    else if (!toInt(word, key.code) || key.code < 0)
         return args.fail("a key is back or a key code: '" + word + "'");
+    action = key;
     return true;
 }
 
-bool readClock(Arguments& args, ScriptCommand& command)
+bool readClock(Arguments& args, Action& action)
 {
     std::string text;
     if (!args.word(text, "time") || !args.end())
@@ -226,54 +208,115 @@ bool readClock(Arguments& args, ScriptCommand& command)
     const std::optional<std::int64_t> seconds = parseClockText(text);
     if (!seconds)
         return args.fail("not a time: '" + text + "'");
-    command.clock = *seconds;
+    action = ScriptCommand::Clock{*seconds};
     return true;
 }
 
-bool readArguments(Arguments& args, ScriptCommand& command)
+bool readWait(Arguments& args, Action& action)
 {
-    switch (command.verb)
-    {
-    case Verb::Wait:
-        if (!args.number(command.seconds, "S") || !args.end())
-            return false;
-        return command.seconds >= 0.0 || args.fail("S is negative");
-    case Verb::Frames:
-        return args.count(command.count, "N") && args.end();
-    case Verb::Tap:
-        return args.point(command.point) && args.end();
-    case Verb::Down:
-    case Verb::Move:
-    case Verb::Up:
-        return args.point(command.point) && args.optionalFinger(command.finger) && args.end();
-    case Verb::Drag:
-        if (!args.point(command.point) || !args.point(command.to) || !args.number(command.seconds, "S"))
-            return false;
-        if (command.seconds < 0.0)
-            return args.fail("S is negative");
-        return args.optionalFinger(command.finger) && args.end();
-    case Verb::Key:
-        return readKey(args, command);
-    case Verb::Notice:
-        if (!args.word(command.name, "NAME"))
-            return false;
-        command.text = args.rest();
-        return true;
-    case Verb::Set:
-        return readSetting(args, command);
-    case Verb::Clock:
-        return readClock(args, command);
-    case Verb::Shot:
-    case Verb::Dump:
-        command.name = args.rest();
-        return !command.name.empty() || args.fail("missing FILE");
-    case Verb::Background:
-    case Verb::Foreground:
-    case Verb::Quit:
-        return args.end();
-    }
-    return false;
+    ScriptCommand::Wait wait;
+    if (!args.number(wait.seconds, "S") || !args.end())
+        return false;
+    if (wait.seconds < 0.0)
+        return args.fail("S is negative");
+    action = wait;
+    return true;
 }
+
+bool readFrames(Arguments& args, Action& action)
+{
+    ScriptCommand::Frames frames;
+    if (!args.count(frames.count, "N") || !args.end())
+        return false;
+    action = frames;
+    return true;
+}
+
+bool readTap(Arguments& args, Action& action)
+{
+    ScriptCommand::Tap tap;
+    if (!args.point(tap.point) || !args.end())
+        return false;
+    action = tap;
+    return true;
+}
+
+/// down, move and up: a point and an optional finger.
+template <class Touch> bool readTouch(Arguments& args, Action& action)
+{
+    Touch touch;
+    if (!args.point(touch.point) || !args.optionalFinger(touch.finger) || !args.end())
+        return false;
+    action = touch;
+    return true;
+}
+
+bool readDrag(Arguments& args, Action& action)
+{
+    ScriptCommand::Drag drag;
+    if (!args.point(drag.from) || !args.point(drag.to) || !args.number(drag.seconds, "S"))
+        return false;
+    if (drag.seconds < 0.0)
+        return args.fail("S is negative");
+    if (!args.optionalFinger(drag.finger) || !args.end())
+        return false;
+    action = drag;
+    return true;
+}
+
+bool readNotice(Arguments& args, Action& action)
+{
+    ScriptCommand::Notice notice;
+    if (!args.word(notice.name, "NAME"))
+        return false;
+    notice.argument = args.rest();
+    action = std::move(notice);
+    return true;
+}
+
+/// shot and dump: a file name, inner blanks included.
+template <class Output> bool readFile(Arguments& args, Action& action)
+{
+    Output output{args.rest()};
+    if (output.file.empty())
+        return args.fail("missing FILE");
+    action = std::move(output);
+    return true;
+}
+
+/// background, foreground and quit: nothing more on the line.
+template <class Bare> bool readBare(Arguments& args, Action& action)
+{
+    if (!args.end())
+        return false;
+    action = Bare{};
+    return true;
+}
+
+struct VerbRow
+{
+    VerbInfo info;
+    bool (*read)(Arguments&, Action&);
+};
+
+const VerbRow kVerbs[] = {
+    {{"wait", "wait S"}, &readWait},
+    {{"frames", "frames N"}, &readFrames},
+    {{"tap", "tap X Y"}, &readTap},
+    {{"down", "down X Y [ID]"}, &readTouch<ScriptCommand::Down>},
+    {{"move", "move X Y [ID]"}, &readTouch<ScriptCommand::Move>},
+    {{"up", "up X Y [ID]"}, &readTouch<ScriptCommand::Up>},
+    {{"drag", "drag X1 Y1 X2 Y2 S [ID]"}, &readDrag},
+    {{"key", "key back|N"}, &readKey},
+    {{"notice", "notice NAME [ARG]"}, &readNotice},
+    {{"set", "set KEY bool|int|float|double|string VALUE"}, &readSetting},
+    {{"background", "background"}, &readBare<ScriptCommand::Background>},
+    {{"foreground", "foreground"}, &readBare<ScriptCommand::Foreground>},
+    {{"clock", "clock YYYY-MM-DDTHH:MM"}, &readClock},
+    {{"shot", "shot FILE"}, &readFile<ScriptCommand::Shot>},
+    {{"dump", "dump FILE"}, &readFile<ScriptCommand::Dump>},
+    {{"quit", "quit"}, &readBare<ScriptCommand::Quit>},
+};
 
 } // namespace
 
@@ -284,15 +327,14 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& line, in
     if (rest.empty())
         return std::nullopt;
     const std::string_view word = nextWord(rest);
-    for (const VerbInfo& info : kVerbs)
+    for (const VerbRow& row : kVerbs)
     {
-        if (info.word != word)
+        if (row.info.word != word)
             continue;
         ScriptCommand command;
-        command.verb = info.verb;
         command.line = number;
-        Arguments args(rest, info);
-        if (readArguments(args, command))
+        Arguments args(rest, row.info);
+        if (row.read(args, command.action))
             return command;
         message = args.message();
         return std::nullopt;

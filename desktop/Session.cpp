@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "core/DesignCanvas.h"
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "platform/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/NativeEntries.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 
 #include <cmath>
 
@@ -23,6 +25,10 @@ namespace desktop {
 using engine::Director;
 using engine::EventTouch;
 using engine::Vec2;
+
+namespace {
+constexpr double kFrameInterval = 1.0 / 60.0;
+} // namespace
 
 Session::Session(SessionOptions options) : m_options(std::move(options))
 {
@@ -61,16 +67,30 @@ void Session::launch()
     shutdown();
     resetServices();
     m_frames = 0;
+    m_running = true;
     m_application = game::createApplication();
     m_application->initGLContextAttrs();
     m_application->applicationDidFinishLaunching();
 }
 
+void Session::launchBare()
+{
+    shutdown();
+    resetServices();
+    m_frames = 0;
+    m_running = true;
+    Director& director = Director::getInstance();
+    director.setAnimationInterval(kFrameInterval);
+    director.setDesignResolutionSize(game::kDesignWidth, game::kDesignHeight);
+    director.runWithScene(engine::Scene::create());
+}
+
 void Session::shutdown()
 {
     m_touches.clear();
-    if (!m_application)
+    if (!m_running)
         return;
+    m_running = false;
     Director::reset();
     m_application.reset();
     engine::AudioEngine::reset();
@@ -103,7 +123,7 @@ void Session::frames(int count)
         frame();
 }
 
-void Session::seconds(double seconds)
+void Session::runSeconds(double seconds)
 {
     frames(static_cast<int>(std::llround(seconds / m_options.frameSeconds)));
 }

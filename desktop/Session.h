@@ -44,9 +44,13 @@ public:
 
     /// Fresh engine services and game globals, a new application object, its launch hook.
     void launch();
+    /// Fresh engine services and game globals and an empty scene on the 768 × 1024 canvas at 60 frames a
+    /// second, without the game's application: for pieces that need no game around them.
+    void launchBare();
     /// As if the process were killed: unflushed settings are lost, everything else ends.
     void shutdown();
     void relaunch();
+    /// launch() ran (not a bare launch) and no shutdown since.
     bool isLaunched() const { return m_application != nullptr; }
     /// The director has ended (the last scene was popped).
     bool hasEnded() const;
@@ -55,7 +59,7 @@ public:
     void frame(bool draw = false);
     void frames(int count);
     /// Whole frames covering the given simulated seconds.
-    void seconds(double seconds);
+    void runSeconds(double seconds);
     std::uint64_t frameCount() const { return m_frames; }
     double simulatedSeconds() const { return m_frames * double(m_options.frameSeconds); }
 
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<engine::Application> m_application;
     std::map<int, engine::RefPtr<engine::Touch>> m_touches; // while the finger is down
     std::uint64_t m_frames = 0;
+    bool m_running = false; // launched, bare or not, and not shut down
 };
 
 } // namespace desktop

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <type_traits>
+#include <variant>
 
 namespace desktop {
 
@@ -23,6 +25,28 @@ std::string StateDump::sceneClass(const engine::Scene* scene)
         return {};
     const auto& children = scene->getChildren();
     return children.empty() ? scene->getDescription() : children.front()->getDescription();
+}
+
+json StateDump::globals()
+{
+    return toJson(game::dumpGlobals());
+}
+
+json StateDump::toJson(const std::vector<game::GlobalValue>& values)
+{
+    json out = json::object();
+    for (const game::GlobalValue& global : values)
+    {
+        std::visit(
+            [&out, name = global.name](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                    out[name] = nullptr;
+                else
+                    out[name] = value;
+            },
+            global.value);
+    }
+    return out;
 }
 
 json StateDump::capture(double simulatedSeconds)
@@ -40,7 +64,7 @@ json StateDump::capture(double simulatedSeconds)
     state["stack"] = std::move(stack);
     state["searchPaths"] = engine::FileUtils::getInstance().getSearchPaths();
     state["settings"] = std::move(settings);
-    state["globals"] = game::dumpGlobals();
+    state["globals"] = globals();
     state["tree"] = NodeFields::describe(director.getRunningScene());
     return state;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GlobalValue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -17,6 +19,9 @@ class StateDump
 {
 public:
     static nlohmann::json capture(double simulatedSeconds);
+    /// The game's globals as one object by name.
+    static nlohmann::json globals();
+    static nlohmann::json toJson(const std::vector<game::GlobalValue>& values);
     /// The class of a scene's layer (its first child), or the scene's own when it has no child; "" for none.
     static std::string sceneClass(const engine::Scene* scene);
     /// Writes the state as indented JSON; false with one line on standard error when it cannot.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -16,7 +17,7 @@ TemporaryFolder::TemporaryFolder()
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) != nullptr)
-        m_path = name.data();
+        m_path = std::string(name.data()) + "/";
 }
 
 TemporaryFolder::~TemporaryFolder()
@@ -25,6 +26,15 @@ TemporaryFolder::~TemporaryFolder()
         return;
     std::error_code error;
     std::filesystem::remove_all(m_path, error);
+}
+
+std::string TemporaryFolder::write(const std::string& name, const std::string& bytes) const
+{
+    const std::string full = file(name);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ignored);
+    std::ofstream(full, std::ios::binary) << bytes;
+    return full;
 }
 
 } // namespace desktop

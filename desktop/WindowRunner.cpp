@@ -4,6 +4,7 @@
 #include "RendererCanvas.h"
 #include "TraceTarget.h"
 #include "TraceWriter.h"
+#include "core/BackKey.h"
 #include "platform/FileUtils.h"
 #include "platform/MixerAudioBackend.h"
 #include "render/Renderer.h"
@@ -22,7 +23,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kBackKey = 6;
 constexpr float kDesignWidth = engine::Renderer::kDesignWidth;
 constexpr float kDesignHeight = engine::Renderer::kDesignHeight;
 // Room left around the window for the desktop's own bars.
@@ -192,21 +192,21 @@ void WindowRunner::handle(const SDL_Event& event, GameRunner& runner)
         {
             m_secondFinger = true;
             m_secondPoint = toDesign(event.button.x, event.button.y);
-            runner.touchDown(m_secondPoint, 1);
+            runner.fingers().down(m_secondPoint, 1);
             break;
         }
         m_mouseDown = true;
-        runner.touchDown(toDesign(event.button.x, event.button.y), 0);
+        runner.fingers().down(toDesign(event.button.x, event.button.y), 0);
         break;
     case SDL_MOUSEMOTION:
         if (m_mouseDown)
-            runner.touchMove(toDesign(event.motion.x, event.motion.y), 0);
+            runner.fingers().move(toDesign(event.motion.x, event.motion.y), 0);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !m_mouseDown)
             break;
         m_mouseDown = false;
-        runner.touchUp(toDesign(event.button.x, event.button.y), 0);
+        runner.fingers().up(toDesign(event.button.x, event.button.y), 0);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -238,7 +238,7 @@ void WindowRunner::handleKey(int key, bool down, GameRunner& runner)
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
-        runner.releaseKey(kBackKey);
+        runner.releaseKey(game::kBackKeyCode);
         break;
     case SDLK_b:
         setBackground(true, runner);
@@ -251,7 +251,7 @@ void WindowRunner::handleKey(int key, bool down, GameRunner& runner)
         if (m_secondFinger)
         {
             m_secondFinger = false;
-            runner.touchUp(m_secondPoint, 1);
+            runner.fingers().up(m_secondPoint, 1);
         }
         break;
     default:

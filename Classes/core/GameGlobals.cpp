@@ -2,157 +2,81 @@
 
 #include "core/MultiLanguageDictionary.h"
 
-int LastView = 0;
-bool isSleepingView = false;
-bool isDressupView = false;
-bool isKitchenView = false;
-bool isHeartView = false;
-bool isDjView = false;
-int check_hart_view = 0;
-int check_dj_view = 0;
-bool isLightOn = false;
-bool disableTapAnimation = false;
-bool isSwipeDisable = false;
-bool isFoodMoving = false;
-bool isBubbleOnCharacter = false;
-bool IsCharacterTouched = false;
-bool isPetContinue = false;
-bool isPotty = false;
+// The plain globals as one table: type, name, value at load. It defines them, and resetSharedGlobals()
+// and dumpSharedGlobals() walk it, so a global's default stands in one place.
+#define TOVILI_PLAIN_GLOBALS(X)                                                                                        \
+    X(int, LastView, 0)                                                                                                \
+    X(bool, isSleepingView, false)                                                                                     \
+    X(bool, isDressupView, false)                                                                                      \
+    X(bool, isKitchenView, false)                                                                                      \
+    X(bool, isHeartView, false)                                                                                        \
+    X(bool, isDjView, false)                                                                                           \
+    X(int, check_hart_view, 0)                                                                                         \
+    X(int, check_dj_view, 0)                                                                                           \
+    X(bool, isLightOn, false)                                                                                          \
+    X(bool, disableTapAnimation, false)                                                                                \
+    X(bool, isSwipeDisable, false)                                                                                     \
+    X(bool, isFoodMoving, false)                                                                                       \
+    X(bool, isBubbleOnCharacter, false)                                                                                \
+    X(bool, IsCharacterTouched, false)                                                                                 \
+    X(bool, isPetContinue, false)                                                                                      \
+    X(bool, isPotty, false)                                                                                            \
+    X(int, check_layer_pos, 0)                                                                                         \
+    X(int, check_kitchen_inner_view, 0)                                                                                \
+    X(int, isTired, 0)                                                                                                 \
+    X(int, isHungry, 0)                                                                                                \
+    X(int, isSleepy, 0)                                                                                                \
+    X(int, isWantBath, 0)                                                                                              \
+    X(int, isWantToilet, 0)                                                                                            \
+    X(int, music, 1)                                                                                                   \
+    X(int, effects, 1)                                                                                                 \
+    X(int, LanguageID, 13)                                                                                             \
+    X(int, check_which_minigame, 0)                                                                                    \
+    X(int, Current_Level_Score, 0)                                                                                     \
+    X(int, Current_Level_BestScore, 0)                                                                                 \
+    X(bool, isIphone5, false)                                                                                          \
+    X(int, I5_Width, 0)                                                                                                \
+    X(bool, isIphone, false)                                                                                           \
+    X(float, ScalePixels, 100.0f)                                                                                      \
+    X(bool, IsScaleWithAnimation, false)                                                                               \
+    X(bool, isMainScreen, false)                                                                                       \
+    X(int, RhymesCount, 0)                                                                                             \
+    X(bool, isRhymesView, false)
 
-int check_layer_pos = 0;
-int check_kitchen_inner_view = 0;
+#define TOVILI_DEFINE_GLOBAL(type, name, atLoad) type name = atLoad;
+TOVILI_PLAIN_GLOBALS(TOVILI_DEFINE_GLOBAL)
+#undef TOVILI_DEFINE_GLOBAL
 
-int isTired = 0;
-int isHungry = 0;
-int isSleepy = 0;
-int isWantBath = 0;
-int isWantToilet = 0;
-
-int music = 1;
-int effects = 1;
-int LanguageID = 13;
-
-int check_which_minigame = 0;
-int Current_Level_Score = 0;
-int Current_Level_BestScore = 0;
-
-bool isIphone5 = false;
-int I5_Width = 0;
-bool isIphone = false;
-
-float ScalePixels = 100.0f;
-bool IsScaleWithAnimation = false;
-
-bool isMainScreen = false;
 std::unique_ptr<game::MultiLanguageDictionary> towerPositions;
-
-int RhymesCount = 0;
-bool isRhymesView = false;
 engine::VideoPlayer* _videoPlayer = nullptr;
 
 namespace game {
 
-namespace {
-void resetRoomFlags()
-{
-    LastView = 0;
-    isSleepingView = false;
-    isDressupView = false;
-    isKitchenView = false;
-    isHeartView = false;
-    isDjView = false;
-    check_hart_view = 0;
-    check_dj_view = 0;
-    isLightOn = false;
-    disableTapAnimation = false;
-    isSwipeDisable = false;
-    isFoodMoving = false;
-    isBubbleOnCharacter = false;
-    IsCharacterTouched = false;
-    isPetContinue = false;
-    isPotty = false;
-    check_layer_pos = 0;
-    check_kitchen_inner_view = 0;
-}
-
-void resetNeedFlags()
-{
-    isTired = 0;
-    isHungry = 0;
-    isSleepy = 0;
-    isWantBath = 0;
-    isWantToilet = 0;
-}
-} // namespace
-
 void resetSharedGlobals()
 {
-    resetRoomFlags();
-    resetNeedFlags();
-    music = 1;
-    effects = 1;
-    LanguageID = 13;
-    check_which_minigame = 0;
-    Current_Level_Score = 0;
-    Current_Level_BestScore = 0;
-    isIphone5 = false;
-    I5_Width = 0;
-    isIphone = false;
-    ScalePixels = 100.0f;
-    IsScaleWithAnimation = false;
-    isMainScreen = false;
+#define TOVILI_RESET_GLOBAL(type, name, atLoad) ::name = atLoad;
+    TOVILI_PLAIN_GLOBALS(TOVILI_RESET_GLOBAL)
+#undef TOVILI_RESET_GLOBAL
     towerPositions.reset();
-    RhymesCount = 0;
-    isRhymesView = false;
     _videoPlayer = nullptr;
 }
 
-nlohmann::json dumpSharedGlobals()
+std::vector<GlobalValue> dumpSharedGlobals()
 {
-    return {
-        {"LastView", LastView},
-        {"isSleepingView", isSleepingView},
-        {"isDressupView", isDressupView},
-        {"isKitchenView", isKitchenView},
-        {"isHeartView", isHeartView},
-        {"isDjView", isDjView},
-        {"check_hart_view", check_hart_view},
-        {"check_dj_view", check_dj_view},
-        {"isLightOn", isLightOn},
-        {"disableTapAnimation", disableTapAnimation},
-        {"isSwipeDisable", isSwipeDisable},
-        {"isFoodMoving", isFoodMoving},
-        {"isBubbleOnCharacter", isBubbleOnCharacter},
-        {"IsCharacterTouched", IsCharacterTouched},
-        {"isPetContinue", isPetContinue},
-        {"isPotty", isPotty},
-        {"check_layer_pos", check_layer_pos},
-        {"check_kitchen_inner_view", check_kitchen_inner_view},
-        {"isTired", isTired},
-        {"isHungry", isHungry},
-        {"isSleepy", isSleepy},
-        {"isWantBath", isWantBath},
-        {"isWantToilet", isWantToilet},
-        {"music", music},
-        {"effects", effects},
-        {"LanguageID", LanguageID},
-        {"check_which_minigame", check_which_minigame},
-        {"Current_Level_Score", Current_Level_Score},
-        {"Current_Level_BestScore", Current_Level_BestScore},
-        {"isIphone5", isIphone5},
-        {"I5_Width", I5_Width},
-        {"isIphone", isIphone},
-        {"ScreenRatioX", ScreenRatioX},
-        {"ScreenRatioY", ScreenRatioY},
-        {"ScreenScaleFactor", ScreenScaleFactor},
-        {"ScalePixels", ScalePixels},
-        {"IsScaleWithAnimation", IsScaleWithAnimation},
-        {"isMainScreen", isMainScreen},
-        {"towerPositions", towerPositions ? nlohmann::json(towerPositions->size()) : nlohmann::json(nullptr)},
-        {"RhymesCount", RhymesCount},
-        {"isRhymesView", isRhymesView},
-        {"_videoPlayer", _videoPlayer != nullptr},
+    std::vector<GlobalValue> values = {
+#define TOVILI_DUMP_GLOBAL(type, name, atLoad) {#name, ::name},
+        TOVILI_PLAIN_GLOBALS(TOVILI_DUMP_GLOBAL)
+#undef TOVILI_DUMP_GLOBAL
     };
+    values.push_back({"ScreenRatioX", ScreenRatioX});
+    values.push_back({"ScreenRatioY", ScreenRatioY});
+    values.push_back({"ScreenScaleFactor", ScreenScaleFactor});
+    if (towerPositions)
+        values.push_back({"towerPositions", static_cast<int>(towerPositions->size())});
+    else
+        values.push_back({"towerPositions", std::monostate{}});
+    values.push_back({"_videoPlayer", _videoPlayer != nullptr});
+    return values;
 }
 
 } // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "core/GlobalValue.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class VideoPlayer;
@@ -14,7 +15,7 @@ class MultiLanguageDictionary;
 // The game's plain globals, shared by every screen on the engine thread without locks. Each starts at
 // its value at load; game::resetGlobals() puts them all back (a new process) and game::dumpGlobals()
 // lists them by name for the driver's state dump. A subsystem that adds a global of its own declares
-// it here (or in its own header), defines it in its .cpp, and adds it to both functions.
+// it here and adds one row to the table in GameGlobals.cpp, which defines, resets and dumps it.
 
 // Room and mode flags, written by the rooms and the room bar.
 extern int LastView; // the room last chosen on the room bar: 1 care, 2 dress-up, 3 kitchen, 4 friends, 5 bath, 6 bed
@@ -88,8 +89,8 @@ namespace game {
 
 /// Every global above back to its value at load.
 void resetSharedGlobals();
-/// Every global above under its own name; towerPositions as its number of keys (null before launch),
+/// Every global above under its own name; towerPositions as its number of keys (nothing before launch),
 /// _videoPlayer as whether it is set.
-nlohmann::json dumpSharedGlobals();
+std::vector<GlobalValue> dumpSharedGlobals();
 
 } // namespace game

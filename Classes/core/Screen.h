@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "core/ScreenLayer.h"
 #include "scene/Scene.h"
 
@@ -26,13 +27,7 @@ public:
         T* layer = new (std::nothrow) T();
         if (layer == nullptr)
             return nullptr;
-        if (!layer->init())
-        {
-            layer->release();
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        return engine::autoreleasedIfInitialised(layer, layer->init());
     }
 
     /// An empty scene holding a new T as its only child at z-order 0 (empty when create() fails).

@@ -39,11 +39,9 @@ void forEachScreenLayerOnStack(const std::function<void(ScreenLayer*)>& visit)
 }
 } // namespace
 
-ScreenLayer::~ScreenLayer()
-{
-    engine::safeRelease(m_touchListener);
-    engine::safeRelease(m_keyListener);
-}
+ScreenLayer::ScreenLayer() = default;
+
+ScreenLayer::~ScreenLayer() = default;
 
 bool ScreenLayer::init()
 {
@@ -102,7 +100,7 @@ void ScreenLayer::addTouchListener()
         m_touchPoint = toLayerPoint(touch);
         onTouchesEnded(touch, event);
     };
-    engine::assignRetained(m_touchListener, listener);
+    m_touchListener.reset(listener);
     Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -118,7 +116,7 @@ void ScreenLayer::addKeyListener(bool enabled)
         onKeyReleased(code, event);
     };
     listener->setEnabled(enabled);
-    engine::assignRetained(m_keyListener, listener);
+    m_keyListener.reset(listener);
     Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 

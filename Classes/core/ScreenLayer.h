@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "input/EventKeyboard.h"
 #include "scene/Layer.h"
 
@@ -72,7 +73,7 @@ public:
     bool holdsInputLock() const { return m_holdsInputLock; }
 
 protected:
-    ScreenLayer() = default;
+    ScreenLayer();
 
     /// The head of an entry: the layer's own init, sendScreenView(), hidePromotion(). False when the
     /// layer's init fails.
@@ -98,7 +99,7 @@ protected:
 
     void setInputSwitch(InputSwitch inputSwitch) { m_inputSwitch = inputSwitch; }
     /// The listener addTouchListener() made (nullptr before), for a screen that binds more of it.
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener.get(); }
     void setTapSoundFile(const std::string& file) { m_tapSoundFile = file; }
     /// A touch's location (view coordinates → GL → this layer's node space).
     engine::Vec2 toLayerPoint(const engine::Touch* touch) const;
@@ -109,8 +110,8 @@ private:
     bool isLastLockHolder() const;
 
     engine::Vec2 m_touchPoint;
-    engine::EventListenerTouchOneByOne* m_touchListener = nullptr; // retained
-    engine::EventListenerKeyboard* m_keyListener = nullptr;        // retained
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_touchListener;
+    engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
     InputSwitch m_inputSwitch = InputSwitch::Dispatcher;
     std::string m_tapSoundFile = "Other button.mp3";
     bool m_holdsInputLock = false;

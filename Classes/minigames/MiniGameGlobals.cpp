@@ -14,7 +14,7 @@ void resetMiniGameGlobals()
     MiniGameScenes::getInstance().reset();
 }
 
-nlohmann::json dumpMiniGameGlobals()
+std::vector<GlobalValue> dumpMiniGameGlobals()
 {
     return {{"Lv1_Char_No_Of_Tap", Lv1_Char_No_Of_Tap}, {"built_the_kitty_once", built_the_kitty_once}};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "core/GlobalValue.h"
+
+#include <vector>
 
 // Plain globals of the mini-games that the frame writes (shared on the engine thread without locks).
 
@@ -14,6 +16,6 @@ namespace game {
 /// The globals above back to their value at load.
 void resetMiniGameGlobals();
 /// The globals above under their own names.
-nlohmann::json dumpMiniGameGlobals();
+std::vector<GlobalValue> dumpMiniGameGlobals();
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "actions/Sequence.h"
 #include "base/Random.h"
 #include "core/GameGlobals.h"
+#include "core/Meters.h"
 #include "core/demoClass.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "input/Touch.h"
@@ -103,7 +104,6 @@ constexpr float kMultiTapSeconds = 0.8f;
 constexpr float kTapListenPause = 0.5f;
 
 /// The room bar's bath meter (its button tag), stored as "View116".
-constexpr int kBathMeterTag = 116;
 constexpr int kTalkBackLoops = 51;
 constexpr int kToiletLoops = 200;
 
@@ -670,7 +670,7 @@ void BabyAnimation::update(float)
 
 void BabyAnimation::showDirt()
 {
-    const float bath = engine::UserDefault::getInstance().getFloatForKey("View" + std::to_string(kBathMeterTag));
+    const float bath = engine::UserDefault::getInstance().getFloatForKey(meterKey(TAG_BUTTON_BATH));
     const float alpha = std::clamp(1.0f - bath / 100.0f, 0.0f, 1.0f);
     for (const char* name : {"Dirt_Body", "Dirt_Face", "Dirt_Hand1", "Dirt_Hand2"})
     {

@@ -36,8 +36,6 @@ using engine::Vec2;
 
 namespace {
 constexpr int kButtonCount = 7;
-constexpr int kFirstMeterTag = TAG_BUTTON_CARE;
-constexpr int kLastMeterTag = TAG_BUTTON_BED;
 constexpr float kFull = 100.0f;
 
 constexpr float kButtonY = 187.0f;
@@ -293,7 +291,7 @@ void HUDLayer::restoreMeters()
     const UserDefault& store = UserDefault::getInstance();
     for (int tag = kFirstMeterTag; tag <= kLastMeterTag; ++tag)
     {
-        meter(tag)->setPercentage(store.getFloatForKey(game::getFormatedString("View%d", tag)));
+        meter(tag)->setPercentage(store.getFloatForKey(meterKey(tag)));
         buttonChild(tag, TAG_PERCENT_LABEL)->setVisible(false);
         buttonChild(tag, TAG_PERCENT_FRAME)->setVisible(false);
     }
@@ -333,7 +331,7 @@ void HUDLayer::storeMeters()
         const float value = meter(tag)->getPercentage();
         auto* label = static_cast<engine::Label*>(buttonChild(tag, TAG_PERCENT_LABEL));
         label->setString(percentText(value));
-        const std::string lastKey = game::getFormatedString("LastPercentage%d", tag);
+        const std::string lastKey = lastMeterKey(tag);
         if (store.getFloatForKey(lastKey) != value)
         {
             reflash(label);
@@ -343,7 +341,7 @@ void HUDLayer::storeMeters()
     }
     // The dress-up meter is never stored: it is full in every bar anyway.
     for (int tag : {TAG_BUTTON_CARE, TAG_BUTTON_KITCHEN, TAG_BUTTON_FRIENDS, TAG_BUTTON_BATH, TAG_BUTTON_BED})
-        game::storeFloat(game::getFormatedString("View%d", tag), meter(tag)->getPercentage());
+        game::storeFloat(meterKey(tag), meter(tag)->getPercentage());
 }
 
 void HUDLayer::addPettingBonus()
@@ -382,7 +380,7 @@ void HUDLayer::ProgressUpdate(float)
             continue;
         engine::ProgressTimer* bar = meter(decay.tag);
         bar->setPercentage(bar->getPercentage() - 1.0f);
-        game::storeFloat(game::getFormatedString("View%d", decay.tag), bar->getPercentage());
+        game::storeFloat(meterKey(decay.tag), bar->getPercentage());
     }
 }
 

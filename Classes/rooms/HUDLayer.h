@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "core/Meters.h"
 #include "core/Screen.h"
 
 #include <string>
@@ -17,20 +18,7 @@ class Sprite;
 
 namespace game {
 
-// The room bar's buttons, as its children. Each button from 112 on carries a needs meter.
-inline constexpr int TAG_BUTTON_MINIGAME = 111;
-inline constexpr int TAG_BUTTON_CARE = 112;
-inline constexpr int TAG_BUTTON_DRESS = 113;
-inline constexpr int TAG_BUTTON_KITCHEN = 114;
-/// The toilet meter; the button opens the friends room.
-inline constexpr int TAG_BUTTON_FRIENDS = 115;
-inline constexpr int TAG_BUTTON_BATH = 116;
-inline constexpr int TAG_BUTTON_BED = 117;
-
-// Children of a button.
-/// The meter: a bar progress timer, 0..100.
-inline constexpr int TAG_METER = 1;
-inline constexpr int TAG_METER_BACK = 2;
+// Children of a button besides its meter (core/Meters.h has the buttons and the meter).
 /// On the mini-game button only.
 inline constexpr int TAG_BUTTON_ICON = 3;
 inline constexpr int TAG_PERCENT_LABEL = 5;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SceneTable.h"
+
 #include <string>
 
 namespace engine {
@@ -13,7 +15,7 @@ namespace game {
 class RoomScenes
 {
 public:
-    using Factory = engine::Scene* (*)();
+    using Factory = SceneTable::Factory;
 
     /// A scene class and its createScene (nullptr while the class is not in the game).
     struct Entry

@@ -1,6 +1,7 @@
 #include "shell/GameApplication.h"
 
 #include "base/Log.h"
+#include "core/DesignCanvas.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/HostRoles.h"
@@ -22,8 +23,6 @@ using engine::AudioEngine;
 using engine::Director;
 
 namespace {
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kLayoutShift = 44;
 

@@ -1,6 +1,7 @@
 #include "shell/LaunchSettings.h"
 
 #include "core/LocalDate.h"
+#include "core/Meters.h"
 #include "core/StoredSettings.h"
 #include "platform/UserDefault.h"
 #include "toolkit/SkeletonDataCache.h"
@@ -13,8 +14,6 @@ using engine::UserDefault;
 namespace game {
 
 namespace {
-constexpr int kFirstMeterTag = 112; // care; then dress-up, hunger, toilet, bath, sleep
-constexpr int kLastMeterTag = 117;
 constexpr float kFirstLaunchMeter = 60.0f;
 constexpr int kFirstCacheEntry = SkeletonDataCache::kFirstRegistration;
 // One entry per slot of the cache's table at most: a damaged counter must not stall the launch.
@@ -23,11 +22,6 @@ constexpr int kLastCacheEntry = kFirstCacheEntry + SkeletonDataCache::kTableSize
 UserDefault& settings()
 {
     return UserDefault::getInstance();
-}
-
-std::string meterKey(const char* prefix, int tag)
-{
-    return prefix + std::to_string(tag);
 }
 
 void storeLaunchTime(const LaunchSettings::Stamp& now)
@@ -93,8 +87,8 @@ void LaunchSettings::applyOfflineDecay()
         storeLaunchTime(now);
         for (int tag = kFirstMeterTag; tag <= kLastMeterTag; ++tag)
         {
-            storeFloat(meterKey("View", tag), kFirstLaunchMeter);
-            storeFloat(meterKey("LastPercentage", tag), kFirstLaunchMeter);
+            storeFloat(meterKey(tag), kFirstLaunchMeter);
+            storeFloat(lastMeterKey(tag), kFirstLaunchMeter);
         }
         return;
     }
@@ -102,7 +96,7 @@ void LaunchSettings::applyOfflineDecay()
                      settings().getIntegerForKey("LastMinute")};
     for (int tag = kFirstMeterTag; tag <= kLastMeterTag; ++tag)
     {
-        const std::string key = meterKey("View", tag);
+        const std::string key = meterKey(tag);
         storeFloat(key, decayed(settings().getFloatForKey(key), last, now));
     }
     storeLaunchTime(now);

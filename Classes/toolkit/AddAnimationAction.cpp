@@ -7,35 +7,17 @@ namespace game {
 AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
 {
     auto* action = new AddAnimationAction();
-    action->initWithAniamtion(skeleton, name, loop);
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfInitialised(action, action->initWithAniamtion(skeleton, name, loop));
 }
 
-AddAnimationAction::~AddAnimationAction()
+void AddAnimationAction::applyTo(engine::SkeletonAnimation& skeleton)
 {
-    engine::safeRelease(m_skeleton);
-}
-
-bool AddAnimationAction::initWithAniamtion(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
-{
-    // Exactly 0, not raised: the action is done at its first step, which is its only update.
-    setDuration(0.0f);
-    engine::assignRetained(m_skeleton, skeleton);
-    m_name = name;
-    m_loop = loop;
-    return true;
-}
-
-void AddAnimationAction::update(float)
-{
-    if (m_skeleton != nullptr)
-        m_skeleton->addAnimation(0, m_name, m_loop, 0.0f);
+    skeleton.addAnimation(0, getAnimationName(), isLooping(), 0.0f);
 }
 
 AddAnimationAction* AddAnimationAction::clone() const
 {
-    return create(m_skeleton, m_name, m_loop);
+    return create(getSkeleton(), getAnimationName(), isLooping());
 }
 
 } // namespace game

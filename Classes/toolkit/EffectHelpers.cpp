@@ -9,6 +9,7 @@
 #include "actions/RepeatForever.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
+#include "base/RefPtr.h"
 #include "core/GameGlobals.h"
 #include "scene/Node.h"
 #include "toolkit/ToolkitTags.h"
@@ -95,8 +96,7 @@ void ToolBackToPositionEffect(engine::Node* tool, engine::Node* restingCopy, con
     if (tool == nullptr || restingCopy == nullptr)
         return;
     // The copy is kept alive until the sequence that shows it has gone.
-    restingCopy->retain();
-    const std::shared_ptr<engine::Node> copy(restingCopy, [](engine::Node* node) { node->release(); });
+    const engine::RefPtr<engine::Node> copy(restingCopy);
     engine::Action* action = engine::Sequence::create(
         engine::DelayTime::create(delay), engine::EaseSineOut::create(engine::MoveTo::create(kMoveSeconds, position)),
         engine::Place::create(kParkedTool), engine::CallFunc::create([copy] { copy->setVisible(true); }));

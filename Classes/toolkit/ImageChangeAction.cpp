@@ -15,25 +15,13 @@ constexpr float kFrameSeconds = 0.1f;
 ImageChangeAction* ImageChangeAction::create(const std::string& fileName, float delay)
 {
     auto* action = new ImageChangeAction();
-    if (!action->init(fileName, delay))
-    {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfInitialised(action, action->init(fileName, delay));
 }
 
 ImageChangeAction* ImageChangeAction::create(const std::string& fileName)
 {
     auto* action = new ImageChangeAction();
-    if (!action->init(fileName))
-    {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfInitialised(action, action->init(fileName));
 }
 
 bool ImageChangeAction::init(const std::string& fileName, float delay)

@@ -16,13 +16,7 @@ constexpr int kSmallBurstZ = 10000;
 ParticleSetup* ParticleSetup::create()
 {
     auto* layer = new ParticleSetup();
-    if (!layer->init())
-    {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialised(layer, layer->init());
 }
 
 engine::Scene* ParticleSetup::createScene()

@@ -7,35 +7,17 @@ namespace game {
 SetAnimationAction* SetAnimationAction::create(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
 {
     auto* action = new SetAnimationAction();
-    action->initWithAniamtion(skeleton, name, loop);
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfInitialised(action, action->initWithAniamtion(skeleton, name, loop));
 }
 
-SetAnimationAction::~SetAnimationAction()
+void SetAnimationAction::applyTo(engine::SkeletonAnimation& skeleton)
 {
-    engine::safeRelease(m_skeleton);
-}
-
-bool SetAnimationAction::initWithAniamtion(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop)
-{
-    // Exactly 0, not raised: the action is done at its first step, which is its only update.
-    setDuration(0.0f);
-    engine::assignRetained(m_skeleton, skeleton);
-    m_name = name;
-    m_loop = loop;
-    return true;
-}
-
-void SetAnimationAction::update(float)
-{
-    if (m_skeleton != nullptr)
-        m_skeleton->setAnimation(0, m_name, m_loop);
+    skeleton.setAnimation(0, getAnimationName(), isLooping());
 }
 
 SetAnimationAction* SetAnimationAction::clone() const
 {
-    return create(m_skeleton, m_name, m_loop);
+    return create(getSkeleton(), getAnimationName(), isLooping());
 }
 
 } // namespace game

@@ -64,11 +64,9 @@ SkeletonAnimation* SkeletonAnimation::createWithData(engine::SkeletonData* data)
     return node;
 }
 
-SkeletonAnimation::~SkeletonAnimation()
-{
-    for (auto& entry : m_eyeAttachments)
-        engine::safeRelease(entry.second);
-}
+SkeletonAnimation::SkeletonAnimation() = default;
+
+SkeletonAnimation::~SkeletonAnimation() = default;
 
 engine::SkeletonAnimation* SkeletonAnimation::getOverlay() const
 {
@@ -163,7 +161,7 @@ bool SkeletonAnimation::EyeRotation_setTexture(const std::string& imageFile, con
     if (attachment == nullptr)
         return false;
     findSlot(slotName)->setAttachment(attachment);
-    engine::assignRetained(m_eyeAttachments[slotName], attachment);
+    m_eyeAttachments[slotName].reset(attachment);
     return true;
 }
 

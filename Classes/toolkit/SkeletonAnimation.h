@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "skeleton/SkeletonAnimation.h"
 
 #include <map>
@@ -50,14 +51,14 @@ public:
     std::string getDescription() const override { return "SkeletonAnimation"; }
 
 protected:
-    SkeletonAnimation() = default;
+    SkeletonAnimation();
 
 private:
     /// The child tagged TAG_SKELETON_OVERLAY when it is a skeleton node, else nullptr.
     engine::SkeletonAnimation* getOverlay() const;
 
     bool m_dropShadow = false;
-    std::map<std::string, engine::RegionAttachment*> m_eyeAttachments; // retained, by slot name
+    std::map<std::string, engine::RefPtr<engine::RegionAttachment>> m_eyeAttachments; // by slot name
 };
 
 } // namespace game

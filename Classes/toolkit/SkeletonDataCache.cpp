@@ -56,11 +56,9 @@ void SkeletonDataCache::reset()
         });
 }
 
-SkeletonDataCache::~SkeletonDataCache()
-{
-    for (SkeletonData*& data : mydata)
-        engine::safeRelease(data);
-}
+SkeletonDataCache::SkeletonDataCache() = default;
+
+SkeletonDataCache::~SkeletonDataCache() = default;
 
 SkeletonData* SkeletonDataCache::load(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
@@ -79,13 +77,13 @@ SkeletonData* SkeletonDataCache::getData(int index) const
 {
     if (index < 1 || index >= kTableSize)
         return nullptr;
-    return mydata[index];
+    return mydata[index].get();
 }
 
 int SkeletonDataCache::getCachedCount() const
 {
     int count = 0;
-    for (const SkeletonData* data : mydata)
+    for (const engine::RefPtr<SkeletonData>& data : mydata)
         count += data != nullptr ? 1 : 0;
     return count;
 }
@@ -114,8 +112,7 @@ void SkeletonDataCache::registerData(const std::string& atlasFile, SkeletonData*
         return;
     }
     storeBool(flagKey(atlasFile), true);
-    data->retain();
-    mydata[index] = data;
+    mydata[index].reset(data);
     m_atlasNames[index] = atlasFile;
     storeInt(indexKey(atlasFile), index);
     storeInt("SpineIndex", index + 1);

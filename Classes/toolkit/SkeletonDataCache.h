@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include <array>
 #include <string>
 
@@ -44,14 +46,14 @@ public:
     int getCachedCount() const;
 
 private:
-    SkeletonDataCache() = default;
+    SkeletonDataCache();
 
     engine::SkeletonData* findCached(const std::string& atlasFile) const;
     void registerData(const std::string& atlasFile, engine::SkeletonData* data);
     int nextFreeIndex() const;
 
-    std::array<engine::SkeletonData*, kTableSize> mydata{}; // retained
-    std::array<std::string, kTableSize> m_atlasNames;       // the atlas each entry was read from
+    std::array<engine::RefPtr<engine::SkeletonData>, kTableSize> mydata;
+    std::array<std::string, kTableSize> m_atlasNames; // the atlas each entry was read from
 };
 
 } // namespace game

@@ -7,13 +7,7 @@ namespace game {
 SoundAction* SoundAction::create(const std::string& fileName, float duration, int loop)
 {
     auto* action = new SoundAction();
-    if (!action->init(fileName, duration, loop))
-    {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfInitialised(action, action->init(fileName, duration, loop));
 }
 
 bool SoundAction::init(const std::string& fileName, float duration, int loop)

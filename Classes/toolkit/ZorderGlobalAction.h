@@ -1,30 +1,16 @@
 #pragma once
 
-#include "actions/ActionInterval.h"
-
-#include <cstdint>
+#include "scene/Node.h"
+#include "toolkit/NodeValueAction.h"
 
 namespace game {
 
-/// Sets its target's global z-order to the value as a float. Duration 0.
-class ZorderGlobalAction : public engine::ActionInterval
+inline void setGlobalZOrderFromValue(engine::Node* target, std::uint32_t value)
 {
-public:
-    /// Autoreleased.
-    static ZorderGlobalAction* create(const std::uint32_t& value);
+    target->setGlobalZOrder(static_cast<float>(value));
+}
 
-    void startWithTarget(engine::Node* target) override;
-
-    /// The stored value.
-    std::uint32_t getFileName() const { return m_value; }
-    bool init(const std::uint32_t& value);
-    ZorderGlobalAction* clone() const override;
-
-protected:
-    ZorderGlobalAction() = default;
-
-private:
-    std::uint32_t m_value = 0;
-};
+/// Sets its target's global z-order to the value as a float. Duration 0.
+using ZorderGlobalAction = NodeValueAction<&setGlobalZOrderFromValue>;
 
 } // namespace game

@@ -1,30 +1,16 @@
 #pragma once
 
-#include "actions/ActionInterval.h"
-
-#include <cstdint>
+#include "scene/Node.h"
+#include "toolkit/NodeValueAction.h"
 
 namespace game {
 
-/// Sets its target's local z-order to the value read as a signed int (so 4294967295 is -1). Duration 0.
-class ZorderLocalAction : public engine::ActionInterval
+inline void setLocalZOrderFromValue(engine::Node* target, std::uint32_t value)
 {
-public:
-    /// Autoreleased.
-    static ZorderLocalAction* create(const std::uint32_t& value);
+    target->setLocalZOrder(static_cast<int>(value));
+}
 
-    void startWithTarget(engine::Node* target) override;
-
-    /// The stored value.
-    std::uint32_t getFileName() const { return m_value; }
-    bool init(const std::uint32_t& value);
-    ZorderLocalAction* clone() const override;
-
-protected:
-    ZorderLocalAction() = default;
-
-private:
-    std::uint32_t m_value = 0;
-};
+/// Sets its target's local z-order to the value read as a signed int (so 4294967295 is -1). Duration 0.
+using ZorderLocalAction = NodeValueAction<&setLocalZOrderFromValue>;
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "ClockText.h"
+#include "StateDump.h"
 #include "base/Clock.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
@@ -25,6 +26,9 @@ Harness::Harness(HarnessOptions options) : m_options(std::move(options)), m_host
     session.seed = m_options.seed;
     session.host = m_host;
     m_session = std::make_unique<desktop::Session>(session);
+    m_fingers = std::make_unique<desktop::FingerInput>(
+        *m_session, desktop::FingerInput::Hooks{[host = m_host] { return host->isMultiTouchOn(); },
+                                                [this] { frames(1); }, nullptr});
     UserDefault::reset();
     if (m_options.launch)
         launch();
@@ -49,37 +53,25 @@ std::int64_t Harness::parseClock(const std::string& when)
 
 void Harness::launch()
 {
-    m_session->launch();
+    m_fingers->forget();
+    if (m_options.bare)
+        m_session->launchBare();
+    else
+        m_session->launch();
 }
 
 void Harness::relaunch()
 {
-    m_session->relaunch();
+    m_fingers->forget();
+    if (m_options.bare)
+        m_session->launchBare();
+    else
+        m_session->relaunch();
 }
 
 void Harness::setClock(const std::string& when)
 {
     engine::Clock::getInstance().setFixed(parseClock(when));
-}
-
-void Harness::tap(float x, float y, int id)
-{
-    down(x, y, id);
-    frames(1);
-    up(x, y, id);
-}
-
-void Harness::drag(float x1, float y1, float x2, float y2, double seconds, int id)
-{
-    down(x1, y1, id);
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
-    for (int i = 1; i <= steps; ++i)
-    {
-        frames(1);
-        const float t = static_cast<float>(i) / steps;
-        move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, id);
-    }
-    up(x2, y2, id);
 }
 
 void Harness::setBool(const std::string& key, bool value)
@@ -132,14 +124,6 @@ engine::Scene* Harness::runningScene() const
 }
 
 namespace {
-std::string layerClass(const engine::Scene* scene)
-{
-    if (scene == nullptr)
-        return {};
-    const auto& children = scene->getChildren();
-    return children.empty() ? scene->getDescription() : children.front()->getDescription();
-}
-
 void collect(Node* node, const std::function<bool(Node*)>& predicate, std::vector<Node*>& out)
 {
     if (predicate(node))
@@ -151,14 +135,14 @@ void collect(Node* node, const std::function<bool(Node*)>& predicate, std::vecto
 
 std::string Harness::sceneClass() const
 {
-    return layerClass(runningScene());
+    return desktop::StateDump::sceneClass(runningScene());
 }
 
 std::vector<std::string> Harness::stack() const
 {
     std::vector<std::string> names;
     for (const engine::Scene* scene : Director::getInstance().getSceneStack())
-        names.push_back(layerClass(scene));
+        names.push_back(desktop::StateDump::sceneClass(scene));
     return names;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FingerInput.h"
 #include "LogCapture.h"
 #include "RecordingHost.h"
 #include "Session.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
+#include "core/BackKey.h"
 #include "scene/Node.h"
 
 #include <functional>
@@ -29,12 +31,13 @@ struct HarnessOptions
     std::vector<std::string> missingHostMethods;
     /// Launch in the constructor. Off: write settings first, then call launch().
     bool launch = true;
+    /// Launch the engine alone, with an empty scene running and no game: for toolkit pieces and gestures.
+    bool bare = false;
 };
 
-/// The game booted headless in this process: a temporary writable folder, a fixed clock and seed, the
-/// silent audio backend and a recording host. Steps frames of 1/60 s, taps and drags at screen points
-/// (GL orientation, y up), sends host notices, and reads the scene graph, settings, host calls, audio
-/// calls and log lines.
+/// The game booted headless in this process (or, bare, the engine alone): a temporary writable folder, a fixed clock
+/// and seed, the silent audio backend and a recording host. Steps frames of 1/60 s, taps and drags at screen points (GL
+/// orientation, y up), sends host notices, and reads the scene graph, settings, host calls, audio calls and log lines.
 class Harness
 {
 public:
@@ -53,25 +56,26 @@ public:
 
     // Time.
     void frames(int count = 1) { m_session->frames(count); }
-    void seconds(double s) { m_session->seconds(s); }
+    void seconds(double s) { m_session->runSeconds(s); }
     /// Sets the wall clock ("YYYY-MM-DDTHH:MM"), as the driver's clock line does.
     void setClock(const std::string& when);
     static std::int64_t parseClock(const std::string& when);
 
     // Input, between frames.
     /// Down, then up one frame later.
-    void tap(float x, float y, int id = 0);
-    void down(float x, float y, int id = 0) { m_session->touchDown({x, y}, id); }
-    void move(float x, float y, int id = 0) { m_session->touchMove({x, y}, id); }
-    void up(float x, float y, int id = 0) { m_session->touchUp({x, y}, id); }
+    /// Touches take the driver's road: while the game has multi-touch off, a second finger is not delivered.
+    void tap(float x, float y, int id = 0) { m_fingers->tap({x, y}, id); }
+    void down(float x, float y, int id = 0) { m_fingers->down({x, y}, id); }
+    void move(float x, float y, int id = 0) { m_fingers->move({x, y}, id); }
+    void up(float x, float y, int id = 0) { m_fingers->up({x, y}, id); }
     /// Down at the first point, a move each frame towards the second over the seconds, up.
-    void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0);
-    void backKey() { m_session->releaseKey(6); }
-    void key(int code) { m_session->releaseKey(code); }
-    bool notice(const std::string& name, const std::string& argument = {})
+    void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0)
     {
-        return m_session->notice(name, argument);
+        m_fingers->drag({x1, y1}, {x2, y2}, seconds, id);
     }
+    void backKey() { m_session->releaseKey(game::kBackKeyCode); }
+    void key(int code) { m_session->releaseKey(code); }
+    bool notice(const std::string& name, const std::string& argument = {}) { return m_session->notice(name, argument); }
 
     // Settings (written and flushed at once; before launch they are what the game finds).
     void setBool(const std::string& key, bool value);
@@ -92,8 +96,7 @@ public:
     /// Nodes of the running scene, depth first in child order, that satisfy the predicate.
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& predicate) const;
     engine::Node* findByTag(int tag) const;
-    template <typename T>
-    T* findFirst() const
+    template <typename T> T* findFirst() const
     {
         auto nodes = findAll([](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; });
         return nodes.empty() ? nullptr : dynamic_cast<T*>(nodes.front());
@@ -122,6 +125,7 @@ private:
     TraceCapture m_trace;
     std::shared_ptr<RecordingHost> m_host;
     std::unique_ptr<desktop::Session> m_session;
+    std::unique_ptr<desktop::FingerInput> m_fingers;
 };
 
 } // namespace testsupport

@@ -38,6 +38,9 @@ engine::HostResult RecordingHost::call(const engine::HostMethod& method, engine:
                                        const std::vector<engine::HostArgument>& args)
 {
     m_calls.push_back({method.role, method.name, method.signature, args, method.isStatic});
+    // The touch gate follows the game's switch, as the device's view does.
+    if (method.name == "multitouchon" || method.name == "multitouchoff")
+        m_multiTouch = method.name == "multitouchon";
     const std::string::size_type close = method.signature.rfind(')');
     const std::string returnType = close == std::string::npos ? std::string() : method.signature.substr(close + 1);
     if (returnType == "I")

@@ -33,6 +33,8 @@ public:
     std::vector<std::string> getMethodNames() const;
     std::vector<Call> getCallsTo(const std::string& methodName) const;
     void clearCalls() { m_calls.clear(); }
+    /// The game's last "multitouchon" or "multitouchoff"; on until the first.
+    bool isMultiTouchOn() const { return m_multiTouch; }
 
     bool hasMethod(const engine::HostMethod& method) const override;
     engine::HostResult call(const engine::HostMethod& method, engine::HostObject target,
@@ -43,6 +45,7 @@ private:
     std::map<std::string, int> m_intResults;
     std::vector<Call> m_calls;
     std::uint64_t m_lastObject = 0;
+    bool m_multiTouch = true;
 };
 
 } // namespace testsupport

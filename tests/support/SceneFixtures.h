@@ -49,9 +49,10 @@ inline int count(const std::vector<std::string>& names, const std::string& name)
     return static_cast<int>(std::count(names.begin(), names.end(), name));
 }
 
-/// The sprite shows the picture of that file.
-inline bool shows(const engine::Sprite* sprite, const std::string& file)
+/// The node is a sprite that shows the picture of that file.
+inline bool shows(const engine::Node* node, const std::string& file)
 {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     return sprite != nullptr && sprite->getTexture() != nullptr &&
            sprite->getTexture() == engine::TextureCache::getInstance().getTextureForKey(file);
 }

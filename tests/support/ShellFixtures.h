@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Harness.h"
+#include "SceneFixtures.h"
 #include "TempFolder.h"
 #include "core/Screen.h"
 #include "input/Touch.h"
@@ -57,21 +58,6 @@ class FailingScreen : public game::Screen<FailingScreen>
 public:
     bool init() override { return false; }
 };
-
-/// The game launched, then `T`'s scene replacing the first one and running.
-template <class T> T* runScreen(testsupport::Harness& harness)
-{
-    harness.frames(1);
-    engine::Director::getInstance().replaceScene(T::createScene());
-    harness.frames(1);
-    return harness.findFirst<T>();
-}
-
-/// A tap at a point of a layer squeezed to a y scale of 0.8 about the window's middle.
-inline engine::Vec2 screenPointOfSqueezedLayer(float x, float y)
-{
-    return {x, 512.0f + (y - 512.0f) * 0.8f};
-}
 
 /// An asset folder with a silent sound "beep.mp3" and, when given, the string dictionary.
 class AssetFixture

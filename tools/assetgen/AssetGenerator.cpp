@@ -15,13 +15,11 @@
 #include <fstream>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // TTF and IMG are process-wide; this keeps them up exactly while the generator paints.
 class LibraryScope
@@ -87,13 +85,13 @@ bool AssetGenerator::writeFile(const fs::path& path, const std::string& bytes)
 bool AssetGenerator::writeImagesAndSkeletons(LabelPainter& labels, const fs::path& folder)
 {
     ImageWriter images(labels);
-    for (const ImageSpec& image : m_manifest.images())
+    for (const ImageEntry& image : m_manifest.images())
     {
         if (!images.write(image, (folder / image.name).string()))
             return fail(image.name + ": cannot be painted or saved: " + SDL_GetError());
     }
     SkeletonWriter skeletons(images);
-    for (const SkeletonSpec& skeleton : m_manifest.skeletons())
+    for (const SkeletonEntry& skeleton : m_manifest.skeletons())
     {
         if (!skeletons.write(skeleton, folder, m_error))
             return false;
@@ -103,7 +101,7 @@ bool AssetGenerator::writeImagesAndSkeletons(LabelPainter& labels, const fs::pat
 
 bool AssetGenerator::writeSounds(const fs::path& folder)
 {
-    for (const SoundSpec& sound : m_manifest.sounds())
+    for (const SoundEntry& sound : m_manifest.sounds())
     {
         const std::vector<std::uint8_t> bytes = ToneWriter::wav(sound.name, sound.seconds);
         if (!writeFile(folder / sound.name, std::string(bytes.begin(), bytes.end())))
@@ -114,7 +112,7 @@ bool AssetGenerator::writeSounds(const fs::path& folder)
 
 bool AssetGenerator::writeTexts(const fs::path& folder)
 {
-    for (const ParticleSpec& particle : m_manifest.particles())
+    for (const ParticleEntry& particle : m_manifest.particles())
     {
         if (!writeFile(folder / particle.name, ParticleWriter::document(particle)))
             return false;
@@ -128,7 +126,7 @@ bool AssetGenerator::writeTexts(const fs::path& folder)
 bool AssetGenerator::writeVideos(LabelPainter& labels, const fs::path& folder)
 {
     VideoWriter videos(labels);
-    for (const VideoSpec& video : m_manifest.videos())
+    for (const VideoEntry& video : m_manifest.videos())
     {
         std::string error;
         if (!videos.write(video, (folder / video.name).string(), error))
@@ -139,7 +137,7 @@ bool AssetGenerator::writeVideos(LabelPainter& labels, const fs::path& folder)
 
 bool AssetGenerator::copyFonts(const fs::path& folder)
 {
-    for (const FontSpec& font : m_manifest.fonts())
+    for (const FontEntry& font : m_manifest.fonts())
     {
         std::error_code ec;
         fs::copy_file(m_fontFolder / font.source, folder / font.name, fs::copy_options::overwrite_existing, ec);

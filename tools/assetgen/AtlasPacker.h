@@ -1,12 +1,11 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <string>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// One picture to place on an atlas page; pack() fills in x and y (top-left, y down).
 struct PackedRegion

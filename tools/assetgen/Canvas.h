@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// A software picture to paint placeholders on. Opaque canvases have no alpha channel; the others start fully
 /// transparent. Owns its SDL surface.

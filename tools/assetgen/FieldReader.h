@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Reads the fields of one JSON object of the manifest without throwing: every reader returns false and
 /// writes "<where>: <what>" into the shared error text when a field is missing or has the wrong type.

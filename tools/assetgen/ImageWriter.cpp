@@ -6,11 +6,9 @@
 
 #include <algorithm>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 Rgb darker(Rgb colour)
 {
@@ -61,7 +59,7 @@ void ImageWriter::paint(Canvas& canvas, const SDL_Rect& area, ImageKind kind, Rg
     m_labels.paint(canvas, textArea, label, Palette::inkFor(colour), alpha);
 }
 
-bool ImageWriter::write(const ImageSpec& image, const std::string& path)
+bool ImageWriter::write(const ImageEntry& image, const std::string& path)
 {
     Canvas canvas(image.width, image.height, image.kind == ImageKind::Background);
     if (!canvas.isValid())

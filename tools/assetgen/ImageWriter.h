@@ -1,14 +1,13 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 class Canvas;
 class LabelPainter;
@@ -21,7 +20,7 @@ public:
     explicit ImageWriter(LabelPainter& labels);
 
     /// One PNG of the image's size; false when SDL cannot make or save it.
-    bool write(const ImageSpec& image, const std::string& path);
+    bool write(const ImageEntry& image, const std::string& path);
     /// Paints one placeholder into `area` of a canvas (also used for atlas pages); `alpha` below 255 makes
     /// shape and label see-through.
     void paint(Canvas& canvas, const SDL_Rect& area, ImageKind kind, Rgb colour, const std::string& label,

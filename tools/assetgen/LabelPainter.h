@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 class Canvas;
 

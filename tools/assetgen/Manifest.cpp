@@ -12,21 +12,19 @@
 #include <set>
 #include <sstream>
 
-namespace assetgen
-{
+namespace assetgen {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace
-{
+namespace {
 
 std::string entryWhere(const std::string& where, const char* section, std::size_t index)
 {
     return where + ": " + section + "[" + std::to_string(index) + "]";
 }
 
-bool readImages(const json& list, const std::string& where, std::string& error, std::vector<ImageSpec>& out)
+bool readImages(const json& list, const std::string& where, std::string& error, std::vector<ImageEntry>& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
@@ -34,7 +32,7 @@ bool readImages(const json& list, const std::string& where, std::string& error, 
         std::vector<std::string> names;
         std::string kind = "shape";
         std::string shape = "rounded";
-        ImageSpec spec;
+        ImageEntry spec;
         const bool hasColour = entry.has("color");
         int alpha = 255;
         if (!entry.allowOnly({"name", "pattern", "ranges", "size", "kind", "shape", "color", "alpha", "note"}) ||
@@ -67,13 +65,13 @@ bool readImages(const json& list, const std::string& where, std::string& error, 
     return true;
 }
 
-bool readSounds(const json& list, const std::string& where, std::string& error, std::vector<SoundSpec>& out)
+bool readSounds(const json& list, const std::string& where, std::string& error, std::vector<SoundEntry>& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], entryWhere(where, "sounds", i), error);
         std::vector<std::string> names;
-        SoundSpec spec;
+        SoundEntry spec;
         if (!entry.allowOnly({"name", "pattern", "ranges", "seconds", "note"}) || !entry.names(names) ||
             !entry.number("seconds", spec.seconds))
             return false;
@@ -88,12 +86,12 @@ bool readSounds(const json& list, const std::string& where, std::string& error, 
     return true;
 }
 
-bool readParticles(const json& list, const std::string& where, std::string& error, std::vector<ParticleSpec>& out)
+bool readParticles(const json& list, const std::string& where, std::string& error, std::vector<ParticleEntry>& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], entryWhere(where, "particles", i), error);
-        ParticleSpec spec;
+        ParticleEntry spec;
         if (!entry.allowOnly({"name", "texture", "emitter", "note"}) || !entry.text("name", spec.name) ||
             !entry.text("texture", spec.texture))
             return false;
@@ -114,12 +112,12 @@ bool readParticles(const json& list, const std::string& where, std::string& erro
     return true;
 }
 
-bool readFonts(const json& list, const std::string& where, std::string& error, std::vector<FontSpec>& out)
+bool readFonts(const json& list, const std::string& where, std::string& error, std::vector<FontEntry>& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], entryWhere(where, "fonts", i), error);
-        FontSpec spec;
+        FontEntry spec;
         if (!entry.allowOnly({"name", "source", "note"}) || !entry.text("name", spec.name) ||
             !entry.text("source", spec.source))
             return false;
@@ -128,12 +126,12 @@ bool readFonts(const json& list, const std::string& where, std::string& error, s
     return true;
 }
 
-bool readVideos(const json& list, const std::string& where, std::string& error, std::vector<VideoSpec>& out)
+bool readVideos(const json& list, const std::string& where, std::string& error, std::vector<VideoEntry>& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], entryWhere(where, "videos", i), error);
-        VideoSpec spec;
+        VideoEntry spec;
         if (!entry.allowOnly({"name", "seconds", "title", "color", "note"}) || !entry.text("name", spec.name) ||
             !entry.number("seconds", spec.seconds) || !entry.text("title", spec.title))
             return false;
@@ -205,7 +203,7 @@ bool Manifest::loadFile(const fs::path& file, bool isSkeleton)
     if (!isSkeleton)
         return parseSubsystem(text.str(), where);
 
-    SkeletonSpec skeleton;
+    SkeletonEntry skeleton;
     SkeletonParser parser;
     if (!parser.parse(text.str(), where, skeleton))
         return fail(parser.error());
@@ -237,23 +235,23 @@ bool Manifest::parseSubsystem(const std::string& text, const std::string& where)
 std::vector<std::string> Manifest::outputFiles() const
 {
     std::vector<std::string> files;
-    for (const ImageSpec& image : m_images)
+    for (const ImageEntry& image : m_images)
         files.push_back(image.name);
-    for (const SkeletonSpec& skeleton : m_skeletons)
+    for (const SkeletonEntry& skeleton : m_skeletons)
     {
         files.push_back(skeleton.name + ".json");
         files.push_back(skeleton.name + ".atlas");
         files.push_back(skeleton.name + ".png");
     }
-    for (const SoundSpec& sound : m_sounds)
+    for (const SoundEntry& sound : m_sounds)
         files.push_back(sound.name);
-    for (const ParticleSpec& particle : m_particles)
+    for (const ParticleEntry& particle : m_particles)
         files.push_back(particle.name);
     if (!m_strings.empty())
         files.push_back(kStringTable);
-    for (const FontSpec& font : m_fonts)
+    for (const FontEntry& font : m_fonts)
         files.push_back(font.name);
-    for (const VideoSpec& video : m_videos)
+    for (const VideoEntry& video : m_videos)
         files.push_back(video.name);
     return files;
 }
@@ -275,9 +273,9 @@ bool Manifest::validate()
             return fail("string key \"" + key + "\" is listed twice");
     }
     std::set<std::string> images;
-    for (const ImageSpec& image : m_images)
+    for (const ImageEntry& image : m_images)
         images.insert(image.name);
-    for (const ParticleSpec& particle : m_particles)
+    for (const ParticleEntry& particle : m_particles)
     {
         if (images.count(particle.texture) == 0)
             return fail(particle.name + ": texture \"" + particle.texture + "\" is not an image of the manifest");
@@ -293,14 +291,14 @@ bool Manifest::validate()
             return fail("\"" + name + "\" is written by the game and must not be generated");
     }
     return std::all_of(m_skeletons.begin(), m_skeletons.end(),
-                       [this](const SkeletonSpec& skeleton) { return validateSkeleton(skeleton); });
+                       [this](const SkeletonEntry& skeleton) { return validateSkeleton(skeleton); });
 }
 
-bool Manifest::validateSkeleton(const SkeletonSpec& skeleton)
+bool Manifest::validateSkeleton(const SkeletonEntry& skeleton)
 {
     const std::string where = "skeletons/" + skeleton.name + ".json: ";
     std::set<std::string> bones;
-    for (const BoneSpec& bone : skeleton.bones)
+    for (const BoneEntry& bone : skeleton.bones)
     {
         if (bone.parent.empty() != bones.empty())
             return fail(where + "the first bone, and only it, has no parent");
@@ -310,7 +308,7 @@ bool Manifest::validateSkeleton(const SkeletonSpec& skeleton)
             return fail(where + "bone \"" + bone.name + "\" is listed twice");
     }
     std::set<std::string> slots;
-    for (const SlotSpec& slot : skeleton.slots)
+    for (const SlotEntry& slot : skeleton.slots)
     {
         if (bones.count(slot.bone) == 0)
             return fail(where + "slot \"" + slot.name + "\" names a missing bone \"" + slot.bone + "\"");
@@ -318,7 +316,7 @@ bool Manifest::validateSkeleton(const SkeletonSpec& skeleton)
             return fail(where + "slot \"" + slot.name + "\" is listed twice");
     }
     std::set<std::string> motions;
-    for (const MotionSpec& motion : skeleton.motions)
+    for (const MotionEntry& motion : skeleton.motions)
     {
         motions.insert(motion.name);
         for (const BoneMotion& move : motion.bones)
@@ -328,7 +326,7 @@ bool Manifest::validateSkeleton(const SkeletonSpec& skeleton)
         }
     }
     std::set<std::string> animations;
-    for (const AnimationSpec& animation : skeleton.animations)
+    for (const AnimationEntry& animation : skeleton.animations)
     {
         if (!animations.insert(animation.name).second)
             return fail(where + "animation \"" + animation.name + "\" is listed twice");

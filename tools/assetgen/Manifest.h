@@ -1,13 +1,12 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Every asset the game names, read from the manifest folder: the subsystem files "*.json" at its top and one
 /// skeleton per file in "skeletons/". Files are read in name order, so the result never depends on the folder
@@ -20,12 +19,12 @@ public:
     bool load(const std::filesystem::path& folder);
     const std::string& error() const { return m_error; }
 
-    const std::vector<ImageSpec>& images() const { return m_images; }
-    const std::vector<SoundSpec>& sounds() const { return m_sounds; }
-    const std::vector<ParticleSpec>& particles() const { return m_particles; }
-    const std::vector<FontSpec>& fonts() const { return m_fonts; }
-    const std::vector<VideoSpec>& videos() const { return m_videos; }
-    const std::vector<SkeletonSpec>& skeletons() const { return m_skeletons; }
+    const std::vector<ImageEntry>& images() const { return m_images; }
+    const std::vector<SoundEntry>& sounds() const { return m_sounds; }
+    const std::vector<ParticleEntry>& particles() const { return m_particles; }
+    const std::vector<FontEntry>& fonts() const { return m_fonts; }
+    const std::vector<VideoEntry>& videos() const { return m_videos; }
+    const std::vector<SkeletonEntry>& skeletons() const { return m_skeletons; }
     /// Keys of "MultiLanguage.plist".
     const std::vector<std::string>& strings() const { return m_strings; }
     /// Names the game writes itself (not generated).
@@ -40,16 +39,16 @@ private:
     bool loadFile(const std::filesystem::path& file, bool isSkeleton);
     bool parseSubsystem(const std::string& text, const std::string& where);
     bool validate();
-    bool validateSkeleton(const SkeletonSpec& skeleton);
+    bool validateSkeleton(const SkeletonEntry& skeleton);
     bool fail(const std::string& what);
 
     std::string m_error;
-    std::vector<ImageSpec> m_images;
-    std::vector<SoundSpec> m_sounds;
-    std::vector<ParticleSpec> m_particles;
-    std::vector<FontSpec> m_fonts;
-    std::vector<VideoSpec> m_videos;
-    std::vector<SkeletonSpec> m_skeletons;
+    std::vector<ImageEntry> m_images;
+    std::vector<SoundEntry> m_sounds;
+    std::vector<ParticleEntry> m_particles;
+    std::vector<FontEntry> m_fonts;
+    std::vector<VideoEntry> m_videos;
+    std::vector<SkeletonEntry> m_skeletons;
     std::vector<std::string> m_strings;
     std::vector<std::string> m_writtenByGame;
 };

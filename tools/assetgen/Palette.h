@@ -1,12 +1,11 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <cstdint>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Colours of the placeholders: parsed from "#RRGGBB" or derived from a name, always the same for the same name.
 class Palette

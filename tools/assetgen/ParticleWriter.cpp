@@ -6,11 +6,9 @@
 #include <array>
 #include <utility>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 struct EmitterKey
 {
@@ -84,10 +82,9 @@ bool ParticleWriter::knowsKey(const std::string& key)
            std::any_of(kDefaults.begin(), kDefaults.end(), [&](const EmitterKey& known) { return key == known.name; });
 }
 
-std::string ParticleWriter::document(const ParticleSpec& particle)
+std::string ParticleWriter::document(const ParticleEntry& particle)
 {
-    auto valueOf = [&](const std::string& key, double fallback)
-    {
+    auto valueOf = [&](const std::string& key, double fallback) {
         for (const auto& [name, value] : particle.values)
         {
             if (name == key)

@@ -3,11 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
@@ -23,9 +21,9 @@ void turn(double degrees, double& x, double& y)
 
 } // namespace
 
-SetupPose::SetupPose(const std::vector<BoneSpec>& bones) : m_bones(bones)
+SetupPose::SetupPose(const std::vector<BoneEntry>& bones) : m_bones(bones)
 {
-    for (BoneSpec& bone : m_bones)
+    for (BoneEntry& bone : m_bones)
     {
         World parent;
         const auto found = m_world.find(bone.parent);

@@ -3,13 +3,11 @@
 #include "FieldReader.h"
 #include "Palette.h"
 
-namespace assetgen
-{
+namespace assetgen {
 
 using nlohmann::json;
 
-namespace
-{
+namespace {
 
 std::string indexed(const std::string& where, const char* section, std::size_t index)
 {
@@ -18,7 +16,7 @@ std::string indexed(const std::string& where, const char* section, std::size_t i
 
 } // namespace
 
-bool SkeletonParser::parse(const std::string& text, const std::string& where, SkeletonSpec& out)
+bool SkeletonParser::parse(const std::string& text, const std::string& where, SkeletonEntry& out)
 {
     m_where = where;
     m_error.clear();
@@ -45,12 +43,12 @@ bool SkeletonParser::parse(const std::string& text, const std::string& where, Sk
            readMotions(file.at("motions"), out) && readAnimations(file.at("animations"), out);
 }
 
-bool SkeletonParser::readBones(const json& list, SkeletonSpec& out)
+bool SkeletonParser::readBones(const json& list, SkeletonEntry& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], indexed(m_where, "bones", i), m_error);
-        BoneSpec bone;
+        BoneEntry bone;
         if (!entry.allowOnly({"name", "parent", "at", "x", "y", "rotation", "note"}) ||
             !entry.text("name", bone.name) || !entry.optionalNumber("rotation", bone.rotation) ||
             !entry.optionalNumber("x", bone.x) || !entry.optionalNumber("y", bone.y))
@@ -70,7 +68,7 @@ bool SkeletonParser::readBones(const json& list, SkeletonSpec& out)
     return true;
 }
 
-bool SkeletonParser::readRegion(const json& object, const std::string& where, RegionSpec& out)
+bool SkeletonParser::readRegion(const json& object, const std::string& where, RegionEntry& out)
 {
     FieldReader region(object, where + ".region", m_error);
     return region.allowOnly({"at", "size", "rotation", "color"}) && region.pair("at", out.x, out.y) &&
@@ -78,13 +76,13 @@ bool SkeletonParser::readRegion(const json& object, const std::string& where, Re
            region.optionalColour("color", out.colour);
 }
 
-bool SkeletonParser::readSlots(const json& list, SkeletonSpec& out)
+bool SkeletonParser::readSlots(const json& list, SkeletonEntry& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], indexed(m_where, "slots", i), m_error);
         std::vector<std::string> names;
-        SlotSpec slot;
+        SlotEntry slot;
         bool empty = false;
         if (!entry.allowOnly({"name", "pattern", "ranges", "bone", "region", "empty", "note"}) || !entry.names(names) ||
             !entry.text("bone", slot.bone) || !entry.optionalFlag("empty", empty))
@@ -107,12 +105,12 @@ bool SkeletonParser::readSlots(const json& list, SkeletonSpec& out)
     return true;
 }
 
-bool SkeletonParser::readMotions(const json& map, SkeletonSpec& out)
+bool SkeletonParser::readMotions(const json& map, SkeletonEntry& out)
 {
     for (const auto& item : map.items())
     {
         FieldReader entry(item.value(), m_where + ": motions." + item.key(), m_error);
-        MotionSpec motion;
+        MotionEntry motion;
         motion.name = item.key();
         if (!entry.allowOnly({"cycles", "bones", "note"}) || !entry.optionalInteger("cycles", motion.cycles))
             return false;
@@ -142,13 +140,13 @@ bool SkeletonParser::readMotions(const json& map, SkeletonSpec& out)
     return true;
 }
 
-bool SkeletonParser::readAnimations(const json& list, SkeletonSpec& out)
+bool SkeletonParser::readAnimations(const json& list, SkeletonEntry& out)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         FieldReader entry(list[i], indexed(m_where, "animations", i), m_error);
         std::vector<std::string> names;
-        AnimationSpec animation;
+        AnimationEntry animation;
         if (!entry.allowOnly({"name", "names", "duration", "motion", "show", "note"}) ||
             !entry.number("duration", animation.duration) || !entry.text("motion", animation.motion))
             return false;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Reads one skeleton description of the manifest (bones, slots with their regions, motions, animations).
 /// Positions given with "at" are kept in skeleton space here; SetupPose turns them into local values.
@@ -15,15 +14,15 @@ class SkeletonParser
 {
 public:
     /// False with error() set when the text is not valid JSON or does not follow the manifest's form.
-    bool parse(const std::string& text, const std::string& where, SkeletonSpec& out);
+    bool parse(const std::string& text, const std::string& where, SkeletonEntry& out);
     const std::string& error() const { return m_error; }
 
 private:
-    bool readBones(const nlohmann::json& list, SkeletonSpec& out);
-    bool readSlots(const nlohmann::json& list, SkeletonSpec& out);
-    bool readRegion(const nlohmann::json& object, const std::string& where, RegionSpec& out);
-    bool readMotions(const nlohmann::json& map, SkeletonSpec& out);
-    bool readAnimations(const nlohmann::json& list, SkeletonSpec& out);
+    bool readBones(const nlohmann::json& list, SkeletonEntry& out);
+    bool readSlots(const nlohmann::json& list, SkeletonEntry& out);
+    bool readRegion(const nlohmann::json& object, const std::string& where, RegionEntry& out);
+    bool readMotions(const nlohmann::json& map, SkeletonEntry& out);
+    bool readAnimations(const nlohmann::json& list, SkeletonEntry& out);
 
     std::string m_where;
     std::string m_error;

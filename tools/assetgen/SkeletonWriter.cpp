@@ -12,13 +12,11 @@
 #include <numbers>
 #include <sstream>
 
-namespace assetgen
-{
+namespace assetgen {
 
 using nlohmann::ordered_json;
 
-namespace
-{
+namespace {
 
 constexpr int kPreferredPageWidth = 1024;
 
@@ -50,9 +48,9 @@ int regionPixels(int units, double scale)
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
-const MotionSpec* findMotion(const SkeletonSpec& skeleton, const std::string& name)
+const MotionEntry* findMotion(const SkeletonEntry& skeleton, const std::string& name)
 {
-    for (const MotionSpec& motion : skeleton.motions)
+    for (const MotionEntry& motion : skeleton.motions)
     {
         if (motion.name == name)
             return &motion;
@@ -102,7 +100,7 @@ struct Box
     double top = std::numeric_limits<double>::lowest();
 };
 
-void include(Box& box, const RegionSpec& region)
+void include(Box& box, const RegionEntry& region)
 {
     const double turn = region.rotation * std::numbers::pi / 180.0;
     const double c = std::cos(turn), s = std::sin(turn);
@@ -125,10 +123,10 @@ void include(Box& box, const RegionSpec& region)
 
 SkeletonWriter::SkeletonWriter(ImageWriter& images) : m_images(images) {}
 
-ordered_json SkeletonWriter::header(const SkeletonSpec& skeleton)
+ordered_json SkeletonWriter::header(const SkeletonEntry& skeleton)
 {
     Box box;
-    for (const SlotSpec& slot : skeleton.slots)
+    for (const SlotEntry& slot : skeleton.slots)
     {
         if (slot.hasRegion && slot.showsRegion)
             include(box, slot.region);
@@ -147,7 +145,7 @@ ordered_json SkeletonWriter::header(const SkeletonSpec& skeleton)
 ordered_json SkeletonWriter::bones(const SetupPose& pose)
 {
     ordered_json list = ordered_json::array();
-    for (const BoneSpec& bone : pose.bones())
+    for (const BoneEntry& bone : pose.bones())
     {
         ordered_json entry = {{"name", bone.name}};
         if (!bone.parent.empty())
@@ -163,10 +161,10 @@ ordered_json SkeletonWriter::bones(const SetupPose& pose)
     return list;
 }
 
-ordered_json SkeletonWriter::slots(const SkeletonSpec& skeleton)
+ordered_json SkeletonWriter::slots(const SkeletonEntry& skeleton)
 {
     ordered_json list = ordered_json::array();
-    for (const SlotSpec& slot : skeleton.slots)
+    for (const SlotEntry& slot : skeleton.slots)
     {
         ordered_json entry = {{"name", slot.name}, {"bone", slot.bone}};
         if (slot.hasRegion && slot.showsRegion)
@@ -176,10 +174,10 @@ ordered_json SkeletonWriter::slots(const SkeletonSpec& skeleton)
     return list;
 }
 
-ordered_json SkeletonWriter::skins(const SkeletonSpec& skeleton, const SetupPose& pose)
+ordered_json SkeletonWriter::skins(const SkeletonEntry& skeleton, const SetupPose& pose)
 {
     ordered_json attachments = ordered_json::object();
-    for (const SlotSpec& slot : skeleton.slots)
+    for (const SlotEntry& slot : skeleton.slots)
     {
         if (!slot.hasRegion)
             continue;
@@ -196,12 +194,12 @@ ordered_json SkeletonWriter::skins(const SkeletonSpec& skeleton, const SetupPose
     return ordered_json::array({{{"name", "default"}, {"attachments", std::move(attachments)}}});
 }
 
-ordered_json SkeletonWriter::animations(const SkeletonSpec& skeleton)
+ordered_json SkeletonWriter::animations(const SkeletonEntry& skeleton)
 {
     ordered_json all = ordered_json::object();
-    for (const AnimationSpec& animation : skeleton.animations)
+    for (const AnimationEntry& animation : skeleton.animations)
     {
-        const MotionSpec* motion = findMotion(skeleton, animation.motion);
+        const MotionEntry* motion = findMotion(skeleton, animation.motion);
         if (motion == nullptr)
             continue;
         ordered_json boneTimelines = ordered_json::object();
@@ -234,10 +232,10 @@ ordered_json SkeletonWriter::animations(const SkeletonSpec& skeleton)
     return all;
 }
 
-bool SkeletonWriter::writeAtlas(const SkeletonSpec& skeleton, const std::filesystem::path& folder, std::string& error)
+bool SkeletonWriter::writeAtlas(const SkeletonEntry& skeleton, const std::filesystem::path& folder, std::string& error)
 {
     std::vector<PackedRegion> regions;
-    for (const SlotSpec& slot : skeleton.slots)
+    for (const SlotEntry& slot : skeleton.slots)
     {
         if (slot.hasRegion)
             regions.push_back({slot.name, regionPixels(slot.region.width, skeleton.regionScale),
@@ -268,7 +266,7 @@ bool SkeletonWriter::writeAtlas(const SkeletonSpec& skeleton, const std::filesys
     return writeText(folder / (skeleton.name + ".atlas"), atlas.str(), error);
 }
 
-bool SkeletonWriter::write(const SkeletonSpec& skeleton, const std::filesystem::path& folder, std::string& error)
+bool SkeletonWriter::write(const SkeletonEntry& skeleton, const std::filesystem::path& folder, std::string& error)
 {
     const SetupPose pose(skeleton.bones);
     const ordered_json document = {{"skeleton", header(skeleton)},

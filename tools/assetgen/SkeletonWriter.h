@@ -1,14 +1,13 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 class ImageWriter;
 class SetupPose;
@@ -22,17 +21,17 @@ public:
     explicit SkeletonWriter(ImageWriter& images);
 
     /// False with `error` set when a file cannot be written.
-    bool write(const SkeletonSpec& skeleton, const std::filesystem::path& folder, std::string& error);
+    bool write(const SkeletonEntry& skeleton, const std::filesystem::path& folder, std::string& error);
 
     static constexpr const char* kVersion = "3.8.99";
 
 private:
-    static nlohmann::ordered_json header(const SkeletonSpec& skeleton);
+    static nlohmann::ordered_json header(const SkeletonEntry& skeleton);
     static nlohmann::ordered_json bones(const SetupPose& pose);
-    static nlohmann::ordered_json slots(const SkeletonSpec& skeleton);
-    static nlohmann::ordered_json skins(const SkeletonSpec& skeleton, const SetupPose& pose);
-    static nlohmann::ordered_json animations(const SkeletonSpec& skeleton);
-    bool writeAtlas(const SkeletonSpec& skeleton, const std::filesystem::path& folder, std::string& error);
+    static nlohmann::ordered_json slots(const SkeletonEntry& skeleton);
+    static nlohmann::ordered_json skins(const SkeletonEntry& skeleton, const SetupPose& pose);
+    static nlohmann::ordered_json animations(const SkeletonEntry& skeleton);
+    bool writeAtlas(const SkeletonEntry& skeleton, const std::filesystem::path& folder, std::string& error);
 
     ImageWriter& m_images;
 };

@@ -156,7 +156,7 @@ bool Encoding::encode(const AVFrame* picture, std::int64_t lastEnd, std::string&
 
 VideoWriter::VideoWriter(LabelPainter& labels) : m_labels(labels) {}
 
-bool VideoWriter::write(const VideoSpec& video, const std::string& path, std::string& error)
+bool VideoWriter::write(const VideoEntry& video, const std::string& path, std::string& error)
 {
     Encoding encoding;
     if (!encoding.open(path, error))

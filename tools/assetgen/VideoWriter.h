@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetSpecs.h"
+#include "ManifestEntries.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ public:
     explicit VideoWriter(LabelPainter& labels);
 
     /// False, with the reason in `error`, when FFmpeg cannot encode or write the file.
-    bool write(const VideoSpec& video, const std::string& path, std::string& error);
+    bool write(const VideoEntry& video, const std::string& path, std::string& error);
 
 private:
     LabelPainter& m_labels;

@@ -7,10 +7,9 @@
 
 namespace game {
 
-GestureRecognizer::~GestureRecognizer()
-{
-    engine::safeRelease(m_listener);
-}
+GestureRecognizer::GestureRecognizer() = default;
+
+GestureRecognizer::~GestureRecognizer() = default;
 
 bool GestureRecognizer::init()
 {
@@ -20,7 +19,7 @@ bool GestureRecognizer::init()
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    engine::assignRetained(m_listener, listener);
+    m_listener.reset(listener);
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }

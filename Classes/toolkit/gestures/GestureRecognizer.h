@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Ref.h"
+#include "base/RefPtr.h"
 #include "scene/Layer.h"
 
 #include <functional>
@@ -60,7 +62,7 @@ public:
     bool isRecognizing() const { return m_recognizing; }
 
 protected:
-    GestureRecognizer() = default;
+    GestureRecognizer();
 
     /// A new T after its init(), autoreleased; nullptr when init() fails.
     template <class T> static T* createRecognizer()
@@ -68,13 +70,7 @@ protected:
         T* recognizer = new (std::nothrow) T();
         if (recognizer == nullptr)
             return nullptr;
-        if (!recognizer->init())
-        {
-            recognizer->release();
-            return nullptr;
-        }
-        recognizer->autorelease();
-        return recognizer;
+        return engine::autoreleasedIfInitialised(recognizer, recognizer->init());
     }
 
     /// The listener's handlers. Began returns whether the recognizer claims the touch.
@@ -121,7 +117,7 @@ private:
     Handler m_recognized;
     Handler m_began;
     Handler m_ended;
-    engine::EventListenerTouchOneByOne* m_listener = nullptr; // retained
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_listener;
 };
 
 } // namespace game

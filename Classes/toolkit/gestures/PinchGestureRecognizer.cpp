@@ -22,18 +22,15 @@ bool opposite(float a, float b)
 }
 } // namespace
 
-PinchGestureRecognizer::~PinchGestureRecognizer()
-{
-    for (engine::Touch* touch : m_touches)
-        touch->release();
-}
+PinchGestureRecognizer::PinchGestureRecognizer() = default;
+
+PinchGestureRecognizer::~PinchGestureRecognizer() = default;
 
 bool PinchGestureRecognizer::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
     if (isRecognizing() || !isPositionBetweenBounds(touch->getLocation()))
         return false;
-    touch->retain();
-    m_touches.push_back(touch);
+    m_touches.emplace_back(touch);
     if (m_touches.size() == 2)
         setRecognizing(true);
     return true;
@@ -43,8 +40,8 @@ void PinchGestureRecognizer::onTouchMoved(engine::Touch*, engine::Event*)
 {
     if (!isRecognizing())
         return;
-    const engine::Touch* first = m_touches[0];
-    const engine::Touch* second = m_touches[1];
+    const engine::Touch* first = m_touches[0].get();
+    const engine::Touch* second = m_touches[1].get();
     const engine::Vec2 firstDelta = first->getDelta();
     const engine::Vec2 secondDelta = second->getDelta();
     if (!movedEnough(firstDelta) || !movedEnough(secondDelta))
@@ -71,7 +68,6 @@ void PinchGestureRecognizer::onTouchEnded(engine::Touch* touch, engine::Event*)
     if (found == m_touches.end())
         return;
     m_touches.erase(found);
-    touch->release();
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include "toolkit/gestures/GestureRecognizer.h"
 
 #include <vector>
@@ -16,7 +18,7 @@ public:
     ~PinchGestureRecognizer() override;
 
 protected:
-    PinchGestureRecognizer() = default;
+    PinchGestureRecognizer();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -27,7 +29,7 @@ private:
 
     /// Points; 0 until the pinch is first measured.
     float m_initialDistance = 0.0f;
-    std::vector<engine::Touch*> m_touches; // retained; the touches that are down, in order
+    std::vector<engine::RefPtr<engine::Touch>> m_touches; // the touches that are down, in order
 };
 
 } // namespace game

@@ -17,10 +17,7 @@ ContentLayer::ContentLayer()
 {
 }
 
-ContentLayer::~ContentLayer()
-{
-    engine::safeRelease(m_touch);
-}
+ContentLayer::~ContentLayer() = default;
 
 bool ContentLayer::init()
 {
@@ -56,7 +53,7 @@ void ContentLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches, en
 
 bool ContentLayer::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
-    engine::assignRetained(m_touch, touch);
+    m_touch.reset(touch);
     m_pressed = true;
     scheduleOnce(schedule_selector(ContentLayer::onPressTimer), kLongPressSeconds);
     return true;
@@ -81,7 +78,7 @@ void ContentLayer::onTouchEnded(engine::Touch* touch, engine::Event*)
 void ContentLayer::onPressTimer(float)
 {
     m_pressed = false;
-    onLongClick(m_touch);
+    onLongClick(m_touch.get());
 }
 
 } // namespace game

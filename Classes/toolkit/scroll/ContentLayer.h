@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ref.h"
+#include "base/RefPtr.h"
 #include "scene/Layer.h"
 #include "toolkit/scroll/LayerTouchSwitch.h"
 
@@ -23,13 +25,7 @@ public:
     template <class T = ContentLayer> static T* create()
     {
         T* layer = new T();
-        if (!layer->init())
-        {
-            layer->release();
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        return engine::autoreleasedIfInitialised(layer, layer->init());
     }
     ~ContentLayer() override;
 
@@ -57,7 +53,7 @@ private:
     void onPressTimer(float);
 
     game::LayerTouchSwitch m_touches;
-    engine::Touch* m_touch = nullptr; // retained: the touch of the last touch down
+    engine::RefPtr<engine::Touch> m_touch; // the touch of the last touch down
     bool m_pressed = false;
 };
 

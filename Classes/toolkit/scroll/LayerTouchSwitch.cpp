@@ -11,10 +11,7 @@ LayerTouchSwitch::LayerTouchSwitch(Handler began, Handler moved, Handler ended)
 {
 }
 
-LayerTouchSwitch::~LayerTouchSwitch()
-{
-    engine::safeRelease(m_listener);
-}
+LayerTouchSwitch::~LayerTouchSwitch() = default;
 
 void LayerTouchSwitch::setEnabled(bool enabled, engine::Node* owner)
 {
@@ -29,7 +26,7 @@ void LayerTouchSwitch::setEnabled(bool enabled, engine::Node* owner)
     listener->onTouchesBegan = m_began;
     listener->onTouchesMoved = m_moved;
     listener->onTouchesEnded = m_ended;
-    engine::assignRetained(m_listener, listener);
+    m_listener.reset(listener);
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, owner);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include <functional>
 #include <vector>
 
@@ -32,7 +34,7 @@ private:
     Handler m_began;
     Handler m_moved;
     Handler m_ended;
-    engine::EventListenerTouchAllAtOnce* m_listener = nullptr; // retained
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> m_listener;
 };
 
 } // namespace game

@@ -33,14 +33,10 @@ Spans slice(float start, float pictureLength, float capBefore, float middle, flo
 
 NineSliceSprite* NineSliceSprite::create(const std::string& filename, const engine::Rect& centre)
 {
-    NineSliceSprite* sprite = new NineSliceSprite();
-    if (!sprite->initWithFile(filename))
-    {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->m_centre = centre;
-    sprite->autorelease();
+    NineSliceSprite* sprite = engine::autoreleasedIfInitialised(
+        new NineSliceSprite(), [&](NineSliceSprite* s) { return s->initWithFile(filename); });
+    if (sprite != nullptr)
+        sprite->m_centre = centre;
     return sprite;
 }
 

@@ -45,13 +45,7 @@ VEScrollView::~VEScrollView() = default;
 VEScrollView* VEScrollView::create()
 {
     VEScrollView* view = new VEScrollView();
-    if (!view->init())
-    {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::autoreleasedIfInitialised(view, view->init());
 }
 
 bool VEScrollView::init()

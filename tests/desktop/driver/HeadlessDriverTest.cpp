@@ -1,3 +1,4 @@
+#include "HeadlessRun.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,6 @@ struct Outcome
     std::string err;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string quoted(const std::string& arg)
 {
     std::string out = "'";
@@ -48,8 +41,8 @@ Outcome tovili(const TempFolder& folder, const std::vector<std::string>& args)
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(folder.file("run.out"));
-    run.err = readFile(folder.file("run.err"));
+    run.out = testsupport::readWholeFile(folder.file("run.out"));
+    run.err = testsupport::readWholeFile(folder.file("run.err"));
     return run;
 }
 
@@ -140,7 +133,7 @@ TEST(HeadlessDriver, AScriptWithEveryVerbRunsAndTracesAndDumpsTheDocumentedField
     // Nothing ran after quit: the last frame is the one of the drag's end (30 + 2 + 1 + 3 frames).
     EXPECT_EQ(lines.back()["f"], 36);
 
-    const json state = json::parse(readFile(folder.file("state.json")));
+    const json state = json::parse(testsupport::readWholeFile(folder.file("state.json")));
     expectFields(state, {"t", "scene", "stack", "searchPaths", "settings", "globals", "tree"}, "dump");
     EXPECT_NEAR(state["t"].get<double>(), 0.6, 1e-6);
     EXPECT_EQ(state["stack"].size(), 1u);
@@ -156,7 +149,7 @@ TEST(HeadlessDriver, AScriptWithEveryVerbRunsAndTracesAndDumpsTheDocumentedField
     EXPECT_EQ(state["tree"]["box"], json::array({0.0, 0.0, 768.0, 1024.0}));
 
     // A PNG of the window's size: the signature, then the header's big-endian width and height.
-    const std::string png = readFile(folder.file("frame.png"));
+    const std::string png = testsupport::readWholeFile(folder.file("frame.png"));
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x03\x00\0\0\x04\x00", 8));
@@ -168,7 +161,7 @@ TEST(HeadlessDriver, WithoutAScriptRunsTheLaunchAndTenSeconds)
     const Outcome run = tovili(folder, {"--headless", "--trace", "trace.jsonl", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    const std::vector<json> lines = traceLines(readFile(folder.file("trace.jsonl")));
+    const std::vector<json> lines = traceLines(testsupport::readWholeFile(folder.file("trace.jsonl")));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(ofKind(lines, "scene").size(), 1u);
 }
@@ -187,7 +180,7 @@ TEST(HeadlessDriver, SetLinesBeforeTheFirstFramesAreWrittenBeforeTheLaunch)
                                        "set Late int 2\n"
                                        "dump state.json\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const json state = json::parse(readFile(folder.file("state.json")));
+    const json state = json::parse(testsupport::readWholeFile(folder.file("state.json")));
     EXPECT_EQ(state["settings"]["View112"], 77.0);
     int keyFrame = -1;
     int lateFrame = -1;
@@ -279,9 +272,9 @@ TEST(HeadlessDriver, TheLaunchTracesItsSettingsTheLanguageCallAndTheFirstScene)
     std::vector<std::string> keys;
     for (const json& line : ofKind(lines, "setting"))
         keys.push_back(line["key"]);
-    for (const char* key : {"SpineIndex", "SpineResetData", "AdScaleRatio", "Ad_Gravity_Bottom", "SoundCheck",
-                            "isAppLaunchOnce", "LastDate", "View112", "LastPercentage117", "DressupDress",
-                            "isSmallAdLoaded"})
+    for (const char* key :
+         {"SpineIndex", "SpineResetData", "AdScaleRatio", "Ad_Gravity_Bottom", "SoundCheck", "isAppLaunchOnce",
+          "LastDate", "View112", "LastPercentage117", "DressupDress", "isSmallAdLoaded"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     bool languageCall = false;
     for (const json& line : ofKind(lines, "host"))

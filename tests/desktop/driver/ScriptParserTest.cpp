@@ -4,7 +4,6 @@
 
 using desktop::ScriptCommand;
 using desktop::ScriptParser;
-using Verb = ScriptCommand::Verb;
 
 namespace {
 
@@ -14,6 +13,15 @@ ScriptCommand parsed(const std::string& line)
     const std::optional<ScriptCommand> command = ScriptParser::parseLine(line, 1, message);
     EXPECT_TRUE(command.has_value()) << line << ": " << message;
     return command.value_or(ScriptCommand{});
+}
+
+/// What the line's verb carries (a default one when the line is of another verb, which fails the test).
+template <class Verb> Verb as(const std::string& line)
+{
+    const ScriptCommand command = parsed(line);
+    EXPECT_TRUE(command.is<Verb>()) << line;
+    const Verb* verb = std::get_if<Verb>(&command.action);
+    return verb != nullptr ? *verb : Verb{};
 }
 
 } // namespace
@@ -36,29 +44,30 @@ TEST(ScriptParser, TextsRunToTheEndOfTheLineWithTheirInnerBlanks)
     for (const Case& c : cases)
     {
         const ScriptCommand command = parsed(c.line);
-        EXPECT_EQ(command.verb, Verb::Notice) << c.line;
-        EXPECT_EQ(command.name, c.name) << c.line;
-        EXPECT_EQ(command.text, c.text) << c.line;
+        ASSERT_TRUE(command.is<ScriptCommand::Notice>()) << c.line;
+        EXPECT_EQ(std::get<ScriptCommand::Notice>(command.action).name, c.name) << c.line;
+        EXPECT_EQ(std::get<ScriptCommand::Notice>(command.action).argument, c.text) << c.line;
     }
-    EXPECT_EQ(std::get<std::string>(parsed("set Greeting string  hello  there ").value), "hello  there");
-    EXPECT_EQ(std::get<std::string>(parsed("set Empty string").value), "");
-    EXPECT_EQ(parsed("dump out/my state.json").name, "out/my state.json");
+    EXPECT_EQ(std::get<std::string>(as<ScriptCommand::Set>("set Greeting string  hello  there ").value),
+              "hello  there");
+    EXPECT_EQ(std::get<std::string>(as<ScriptCommand::Set>("set Empty string").value), "");
+    EXPECT_EQ(as<ScriptCommand::Dump>("dump out/my state.json").file, "out/my state.json");
 }
 
 TEST(ScriptParser, ReadsNumbersFingersKeysAndTypedValues)
 {
-    const ScriptCommand drag = parsed("drag 10 20.5 30 40 0.25 2");
-    EXPECT_EQ(drag.point.y, 20.5f);
+    const ScriptCommand::Drag drag = as<ScriptCommand::Drag>("drag 10 20.5 30 40 0.25 2");
+    EXPECT_EQ(drag.from.y, 20.5f);
     EXPECT_EQ(drag.to.x, 30.0f);
     EXPECT_EQ(drag.seconds, 0.25);
     EXPECT_EQ(drag.finger, 2);
-    EXPECT_EQ(parsed("down 1 2").finger, 0);
-    EXPECT_EQ(parsed("key back").count, 6);
-    EXPECT_EQ(parsed("key 82").count, 82);
-    EXPECT_EQ(std::get<bool>(parsed("set k bool 1").value), true);
-    EXPECT_EQ(std::get<float>(parsed("set k float -1").value), -1.0f);
-    EXPECT_EQ(std::get<double>(parsed("set k double 60").value), 60.0);
-    EXPECT_EQ(parsed("clock 1970-01-01T00:01").clock, 60);
+    EXPECT_EQ(as<ScriptCommand::Down>("down 1 2").finger, 0);
+    EXPECT_EQ(as<ScriptCommand::Key>("key back").code, 6);
+    EXPECT_EQ(as<ScriptCommand::Key>("key 82").code, 82);
+    EXPECT_EQ(std::get<bool>(as<ScriptCommand::Set>("set k bool 1").value), true);
+    EXPECT_EQ(std::get<float>(as<ScriptCommand::Set>("set k float -1").value), -1.0f);
+    EXPECT_EQ(std::get<double>(as<ScriptCommand::Set>("set k double 60").value), 60.0);
+    EXPECT_EQ(as<ScriptCommand::Clock>("clock 1970-01-01T00:01").epoch, 60);
 }
 
 TEST(ScriptParser, BlankAndCommentLinesAreSkippedAndTheFirstBadLineIsNamed)

@@ -1,4 +1,5 @@
 #include "GameRunner.h"
+#include "HeadlessRun.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
@@ -92,14 +93,6 @@ protected:
     std::optional<EntryRecorder> m_entries;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST_F(DesktopHostTest, HasEveryMethodTheGameNamesWithItsDescriptorAndNoOther)
@@ -162,7 +155,7 @@ TEST_F(DesktopHostTest, ADownloadCopiesTheVideoAndAnswersWithItsNameASecondLater
     m_runner->step();
     // Delivered between frames 70 and 71, one second after the request.
     EXPECT_EQ(m_entries->calls(), std::vector<std::string>{"downloadVideoSuccess Sample.mp4 @70"});
-    EXPECT_EQ(readFile(m_data.file("Sample.mp4")), kVideoBytes);
+    EXPECT_EQ(testsupport::readWholeFile(m_data.file("Sample.mp4")), kVideoBytes);
 }
 
 TEST_F(DesktopHostTest, ADownloadOfANameThatIsNotAPlainFileNameIsRefused)
@@ -239,14 +232,14 @@ TEST_F(DesktopHostTest, WithMultiTouchOffASecondFingerIsNotDelivered)
 {
     TraceCapture trace;
     HostBridge::getInstance().callStaticVoid("PlatformGlView", "multitouchoff", "()V");
-    m_runner->touchDown({100, 100}, 0);
-    m_runner->touchDown({200, 200}, 1);
-    m_runner->touchMove({210, 210}, 1);
-    m_runner->touchUp({210, 210}, 1);
-    m_runner->touchUp({100, 100}, 0);
+    m_runner->fingers().down({100, 100}, 0);
+    m_runner->fingers().down({200, 200}, 1);
+    m_runner->fingers().move({210, 210}, 1);
+    m_runner->fingers().up({210, 210}, 1);
+    m_runner->fingers().up({100, 100}, 0);
     HostBridge::getInstance().callStaticVoid("PlatformGlView", "multitouchon", "()V");
-    m_runner->touchDown({100, 100}, 0);
-    m_runner->touchDown({200, 200}, 1);
+    m_runner->fingers().down({100, 100}, 0);
+    m_runner->fingers().down({200, 200}, 1);
     std::vector<std::string> delivered;
     for (const auto& touch : trace.ofKind("touch"))
         delivered.push_back(touch["phase"].get<std::string>() + std::to_string(touch["id"].get<int>()));

@@ -1,5 +1,9 @@
 #include "Harness.h"
 #include "actions/DelayTime.h"
+#include "core/demoClass.h"
+#include "input/EventDispatcher.h"
+#include "input/EventListenerTouchOneByOne.h"
+#include "input/Touch.h"
 #include "platform/NativeEntries.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -46,4 +50,41 @@ TEST(Harness, ParsesTheDriverClockFormat)
     EXPECT_EQ(Harness::parseClock("1970-01-01T00:01"), 60);
     EXPECT_EQ(Harness::parseClock("2026-03-02T10:00") % 86400, 36000);
     EXPECT_EQ(Harness::parseClock("garbage"), 0);
+}
+
+TEST(Harness, TouchesPassTheDriversMultiTouchGate)
+{
+    HarnessOptions options;
+    options.bare = true;
+    Harness harness(options);
+    std::vector<int> began;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch* touch, engine::Event*) {
+        began.push_back(touch->getID());
+        return true;
+    };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+
+    game::demoClass::setMultiTouchOn(false);
+    harness.down(100, 100, 0);
+    harness.down(200, 200, 1);
+    harness.up(200, 200, 1);
+    harness.up(100, 100, 0);
+    EXPECT_EQ(harness.logged("touch 1 not delivered: multi-touch is off"), 1);
+    game::demoClass::setMultiTouchOn(true);
+    harness.down(100, 100, 0);
+    harness.down(200, 200, 1);
+    EXPECT_EQ(began, (std::vector<int>{0, 0, 1}));
+}
+
+TEST(Harness, ABareLaunchRunsAnEmptySceneWithoutTheGame)
+{
+    HarnessOptions options;
+    options.bare = true;
+    Harness harness(options);
+    harness.frames(1);
+    ASSERT_NE(harness.runningScene(), nullptr);
+    EXPECT_TRUE(harness.runningScene()->getChildren().empty());
+    EXPECT_TRUE(harness.hostMethods().empty());
+    EXPECT_EQ(harness.stack().size(), 1u);
 }

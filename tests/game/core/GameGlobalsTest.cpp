@@ -1,6 +1,7 @@
 #include "core/GameGlobals.h"
 #include "GameEntry.h"
 #include "Harness.h"
+#include "StateDump.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace {
 
 // Taken before any test runs: the globals are constant-initialised, so this is their value at load.
-const nlohmann::json kAtLoad = game::dumpGlobals();
+const nlohmann::json kAtLoad = desktop::StateDump::globals();
 
 } // namespace
 
@@ -25,15 +26,15 @@ TEST(GameGlobals, ResetBringsEveryGlobalBackToItsValueAtLoad)
         check_which_minigame = 7;
         isRhymesView = true;
         ScalePixels = 51.0f;
-        EXPECT_NE(game::dumpGlobals(), kAtLoad);
+        EXPECT_NE(desktop::StateDump::globals(), kAtLoad);
     }
     game::resetGlobals();
-    EXPECT_EQ(game::dumpGlobals(), kAtLoad);
+    EXPECT_EQ(desktop::StateDump::globals(), kAtLoad);
 }
 
 TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
 {
-    const nlohmann::json dump = game::dumpSharedGlobals();
+    const nlohmann::json dump = desktop::StateDump::toJson(game::dumpSharedGlobals());
     std::set<std::string> names;
     for (const auto& item : dump.items())
         names.insert(item.key());

@@ -90,7 +90,7 @@ TEST(ScreenLayer, EntrySendsOneScreenViewAndHidesThePromotion)
 TEST(ScreenLayer, BackKeyWorksFromTheEndOfTheFirstSecondAndOnlyForCodeSix)
 {
     Harness harness;
-    ProbeScreen* probe = shelltest::runScreen<ProbeScreen>(harness);
+    ProbeScreen* probe = scenetest::runScene<ProbeScreen>(harness);
     ASSERT_NE(probe, nullptr);
     harness.seconds(0.9);
     harness.backKey();
@@ -108,7 +108,7 @@ TEST(ScreenLayer, BackKeyWorksFromTheEndOfTheFirstSecondAndOnlyForCodeSix)
 TEST(ScreenLayer, StartVocalRunsOnceAfterOneSecond)
 {
     Harness harness;
-    ProbeScreen* probe = shelltest::runScreen<ProbeScreen>(harness);
+    ProbeScreen* probe = scenetest::runScene<ProbeScreen>(harness);
     ASSERT_NE(probe, nullptr);
     harness.seconds(0.9);
     EXPECT_EQ(probe->vocals, 0);
@@ -121,10 +121,10 @@ TEST(ScreenLayer, StartVocalRunsOnceAfterOneSecond)
 TEST(ScreenLayer, TouchesArriveInTheSqueezedLayersSpace)
 {
     Harness harness;
-    ProbeScreen* probe = shelltest::runScreen<ProbeScreen>(harness);
+    ProbeScreen* probe = scenetest::runScene<ProbeScreen>(harness);
     ASSERT_NE(probe, nullptr);
     EXPECT_FLOAT_EQ(probe->getScaleY(), 0.8f);
-    const engine::Vec2 screen = shelltest::screenPointOfSqueezedLayer(100.0f, 300.0f);
+    const engine::Vec2 screen = scenetest::squeezed(100.0f, 300.0f);
     harness.tap(screen.x, screen.y);
     ASSERT_EQ(probe->began.size(), 1u);
     ASSERT_EQ(probe->ended.size(), 1u);
@@ -136,7 +136,7 @@ TEST(ScreenLayer, TouchesArriveInTheSqueezedLayersSpace)
 TEST(ScreenLayer, TapSoundPlaysTheClickOnce)
 {
     Harness harness;
-    ProbeScreen* probe = shelltest::runScreen<ProbeScreen>(harness);
+    ProbeScreen* probe = scenetest::runScene<ProbeScreen>(harness);
     ASSERT_NE(probe, nullptr);
     harness.clearRecords();
     probe->Tap_Sound();
@@ -232,7 +232,7 @@ TEST(ScreenLayer, ASceneCoveringALockedSceneTakesInput)
 TEST(ScreenLayer, TheOwnListenerFormLeavesTheDispatcherOn)
 {
     Harness harness;
-    auto* own = shelltest::runScreen<OwnListenerScreen>(harness);
+    auto* own = scenetest::runScene<OwnListenerScreen>(harness);
     ASSERT_NE(own, nullptr);
     own->Touch_Disable();
     EXPECT_TRUE(dispatcher().isEnabled());
@@ -246,7 +246,7 @@ TEST(ScreenLayer, TheOwnListenerFormLeavesTheDispatcherOn)
 TEST(ScreenLayer, AKeyListenerMadeInInitStaysOffUntilEnabledKeyBack)
 {
     Harness harness;
-    auto* screen = shelltest::runScreen<KeyListenerScreen>(harness);
+    auto* screen = scenetest::runScene<KeyListenerScreen>(harness);
     ASSERT_NE(screen, nullptr);
     harness.backKey();
     EXPECT_EQ(screen->backKeys, 0);

@@ -1,6 +1,7 @@
 #include "minigames/MiniGameGlobals.h"
 #include "GameEntry.h"
 #include "Harness.h"
+#include "StateDump.h"
 #include "minigames/MiniGameScenes.h"
 #include "scene/Scene.h"
 
@@ -20,7 +21,7 @@ TEST(MiniGameGlobals, TheDumpNamesThemAndANewProcessForgetsThemAndTheRegisteredG
         game::MiniGameScenes::getInstance().registerGame(6, {"Probe", &emptyScene});
         Lv1_Char_No_Of_Tap = 4;
         built_the_kitty_once = 1;
-        const nlohmann::json dump = game::dumpGlobals();
+        const nlohmann::json dump = desktop::StateDump::globals();
         EXPECT_EQ(dump.value("Lv1_Char_No_Of_Tap", -1), 4);
         EXPECT_EQ(dump.value("built_the_kitty_once", -1), 1);
         EXPECT_TRUE(dump.contains("check_which_minigame"));

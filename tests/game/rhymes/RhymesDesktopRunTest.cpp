@@ -75,9 +75,7 @@ public:
     void tapLayer(float x, float y)
     {
         const engine::Vec2 point = onScreen(x, y);
-        runner->touchDown(point);
-        runner->step();
-        runner->touchUp(point);
+        runner->fingers().tap(point);
         runner->step();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Harness.h"
+#include "SceneFixtures.h"
 #include "core/GameGlobals.h"
 #include "core/Screen.h"
 #include "render/Label.h"
@@ -52,7 +53,7 @@ inline game::HUDLayer* runBar(testsupport::Harness& harness, int lastView = 1)
 /// The screen point of a point of a room layer squeezed to a y scale of 0.8 about the window's middle.
 inline engine::Vec2 onScreen(engine::Vec2 layerPoint)
 {
-    return {layerPoint.x, 512.0f + (layerPoint.y - 512.0f) * 0.8f};
+    return scenetest::squeezed(layerPoint.x, layerPoint.y);
 }
 
 inline void tapAt(testsupport::Harness& harness, engine::Vec2 layerPoint)
@@ -86,13 +87,7 @@ inline engine::Node* percentFrame(game::HUDLayer* hud, int tag)
     return button(hud, tag)->getChildByTag(game::TAG_PERCENT_FRAME);
 }
 
-/// Whether the sprite shows the image file.
-inline bool shows(const engine::Node* node, const std::string& file)
-{
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    return sprite != nullptr && sprite->getTexture() != nullptr &&
-           sprite->getTexture() == engine::TextureCache::getInstance().addImage(file);
-}
+using scenetest::shows;
 
 /// The first child of the node that shows the image file, or nullptr.
 inline engine::Sprite* childShowing(const engine::Node* node, const std::string& file)

@@ -18,11 +18,6 @@ namespace {
 
 using testsupport::ofKind;
 
-std::string readFile(const std::string& path)
-{
-    return testsupport::readWholeFile(path);
-}
-
 std::vector<json> runScript(const TempFolder& folder, const std::string& script, int* status)
 {
     testsupport::HeadlessRun run = testsupport::runHeadlessScript(folder, script);
@@ -61,7 +56,7 @@ TEST(HeadlessScript, ThePetLeadsThroughTheLoadingSceneToTheHomeRoom)
                                               "dump loading.json\n"
                                               "wait 2\n",
                                               &status);
-    ASSERT_EQ(status, 0) << readFile(folder.file("run.err"));
+    ASSERT_EQ(status, 0) << testsupport::readWholeFile(folder.file("run.err"));
     std::vector<std::string> scenes;
     for (const json& change : ofKind(trace, "scene"))
         scenes.push_back(change.value("scene", ""));
@@ -73,7 +68,7 @@ TEST(HeadlessScript, ThePetLeadsThroughTheLoadingSceneToTheHomeRoom)
     EXPECT_EQ(sparkles, 1);
 
     // 1.25 s into the loading scene its bar is half full.
-    const json dump = json::parse(readFile(folder.file("loading.json")), nullptr, false);
+    const json dump = json::parse(testsupport::readWholeFile(folder.file("loading.json")), nullptr, false);
     EXPECT_EQ(dump.value("scene", ""), "LoadingScreen");
     EXPECT_NEAR(percentIn(dump["tree"]), 50.0, 1.5);
 }
@@ -84,11 +79,11 @@ TEST(HeadlessScript, ShareSavesAnOpaqueScreenshotAndHandsItToTheHost)
     int status = -1;
     // (45, 920) on the screen is the share button's middle.
     const std::vector<json> trace = runScript(folder, "wait 4.1\ntap 45 920\nwait 2.1\n", &status);
-    ASSERT_EQ(status, 0) << readFile(folder.file("run.err"));
+    ASSERT_EQ(status, 0) << testsupport::readWholeFile(folder.file("run.err"));
     const std::vector<json> images = ofKind(trace, "image");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].value("path", ""), "data/Image_Save.png");
-    EXPECT_FALSE(readFile(folder.file("data/Image_Save.png")).empty());
+    EXPECT_FALSE(testsupport::readWholeFile(folder.file("data/Image_Save.png")).empty());
     EXPECT_EQ(images[0].value("w", 0), 768);
     EXPECT_EQ(images[0].value("h", 0), 1024);
     EXPECT_EQ(images[0].value("alpha", true), false);
@@ -106,7 +101,7 @@ TEST(HeadlessScript, TheTitlePictureAfterFiveSeconds)
     TempFolder folder;
     int status = -1;
     runScript(folder, "wait 5\nshot title.png\n", &status);
-    ASSERT_EQ(status, 0) << readFile(folder.file("run.err"));
+    ASSERT_EQ(status, 0) << testsupport::readWholeFile(folder.file("run.err"));
     engine::Image* shot = engine::Image::create();
     ASSERT_TRUE(shot->initWithImageFile(folder.file("title.png")));
     ASSERT_EQ(shot->getWidth(), 768);

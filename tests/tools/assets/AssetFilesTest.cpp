@@ -21,8 +21,7 @@
 using namespace assettest;
 using testsupport::LogCapture;
 
-namespace
-{
+namespace {
 
 const fs::path kAssets = TOVILI_ASSET_DIR;
 
@@ -77,7 +76,7 @@ TEST_F(AssetFiles, FolderHoldsExactlyTheManifestsFiles)
 
 TEST_F(AssetFiles, ImagesArePngsOfTheirSizeOpaqueOnlyWhenBackgrounds)
 {
-    for (const assetgen::ImageSpec& image : m_manifest.images())
+    for (const assetgen::ImageEntry& image : m_manifest.images())
     {
         const std::string bytes = readBytes(kAssets / image.name);
         int w = 0, h = 0;
@@ -91,7 +90,7 @@ TEST_F(AssetFiles, ImagesArePngsOfTheirSizeOpaqueOnlyWhenBackgrounds)
 
 TEST_F(AssetFiles, SoundsAreMonoPcmWavsOfTheirLength)
 {
-    for (const assetgen::SoundSpec& sound : m_manifest.sounds())
+    for (const assetgen::SoundEntry& sound : m_manifest.sounds())
     {
         WavHeader header;
         ASSERT_TRUE(wavHeader(readBytes(kAssets / sound.name), header)) << sound.name;
@@ -105,7 +104,7 @@ TEST_F(AssetFiles, SoundsAreMonoPcmWavsOfTheirLength)
 
 TEST_F(AssetFiles, SkeletonsHoldTheirBonesSlotsAndAnimationsInThe38Form)
 {
-    for (const assetgen::SkeletonSpec& spec : m_manifest.skeletons())
+    for (const assetgen::SkeletonEntry& spec : m_manifest.skeletons())
     {
         SCOPED_TRACE(spec.name);
         const nlohmann::json skeleton =
@@ -116,9 +115,9 @@ TEST_F(AssetFiles, SkeletonsHoldTheirBonesSlotsAndAnimationsInThe38Form)
         ASSERT_EQ(skeleton.at("skins").at(0).at("name"), "default");
 
         std::set<std::string> bones, slots;
-        for (const assetgen::BoneSpec& bone : spec.bones)
+        for (const assetgen::BoneEntry& bone : spec.bones)
             bones.insert(bone.name);
-        for (const assetgen::SlotSpec& slot : spec.slots)
+        for (const assetgen::SlotEntry& slot : spec.slots)
             slots.insert(slot.name);
         EXPECT_EQ(namesOf(skeleton.at("bones")), bones);
         EXPECT_EQ(namesOf(skeleton.at("slots")), slots);
@@ -132,7 +131,7 @@ TEST_F(AssetFiles, SkeletonsHoldTheirBonesSlotsAndAnimationsInThe38Form)
 
         const nlohmann::json& animations = skeleton.at("animations");
         EXPECT_EQ(animations.size(), spec.animations.size());
-        for (const assetgen::AnimationSpec& animation : spec.animations)
+        for (const assetgen::AnimationEntry& animation : spec.animations)
         {
             ASSERT_TRUE(animations.contains(animation.name)) << animation.name;
             EXPECT_DOUBLE_EQ(latestKey(animations.at(animation.name)), animation.duration) << animation.name;
@@ -142,7 +141,7 @@ TEST_F(AssetFiles, SkeletonsHoldTheirBonesSlotsAndAnimationsInThe38Form)
 
 TEST_F(AssetFiles, AtlasesNameTheirPageAndEveryRegionWithinIt)
 {
-    for (const assetgen::SkeletonSpec& spec : m_manifest.skeletons())
+    for (const assetgen::SkeletonEntry& spec : m_manifest.skeletons())
     {
         SCOPED_TRACE(spec.name);
         std::istringstream atlas(readBytes(kAssets / (spec.name + ".atlas")));
@@ -173,7 +172,7 @@ TEST_F(AssetFiles, AtlasesNameTheirPageAndEveryRegionWithinIt)
             }
         }
         std::set<std::string> expected;
-        for (const assetgen::SlotSpec& slot : spec.slots)
+        for (const assetgen::SlotEntry& slot : spec.slots)
         {
             if (slot.hasRegion)
                 expected.insert(slot.name);
@@ -184,7 +183,7 @@ TEST_F(AssetFiles, AtlasesNameTheirPageAndEveryRegionWithinIt)
 
 TEST_F(AssetFiles, ParticleFilesAreEmitterPropertyLists)
 {
-    for (const assetgen::ParticleSpec& particle : m_manifest.particles())
+    for (const assetgen::ParticleEntry& particle : m_manifest.particles())
     {
         SCOPED_TRACE(particle.name);
         pugi::xml_document document;
@@ -231,7 +230,7 @@ TEST_F(AssetFiles, StringTableHoldsEveryKeyIn55LanguagesWithEnglishAt13)
 
 TEST_F(AssetFiles, FontsAreCopiesOfTheSystemFonts)
 {
-    for (const assetgen::FontSpec& font : m_manifest.fonts())
+    for (const assetgen::FontEntry& font : m_manifest.fonts())
     {
         const std::string bytes = readBytes(kAssets / font.name);
         EXPECT_EQ(bytes, readBytes(fs::path(TOVILI_FONT_DIR) / font.source)) << font.name;
@@ -242,7 +241,7 @@ TEST_F(AssetFiles, FontsAreCopiesOfTheSystemFonts)
 TEST_F(AssetFiles, VideosPlayForTheirCatalogueLengthOnTheirColour)
 {
     LogCapture logs;
-    for (const assetgen::VideoSpec& video : m_manifest.videos())
+    for (const assetgen::VideoEntry& video : m_manifest.videos())
     {
         SCOPED_TRACE(video.name);
         engine::VideoPlayer* player = engine::VideoPlayer::create();

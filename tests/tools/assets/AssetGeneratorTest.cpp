@@ -11,8 +11,7 @@
 
 using namespace assettest;
 
-namespace
-{
+namespace {
 
 std::set<std::string> listing(const fs::path& folder)
 {
@@ -31,7 +30,7 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytes)
 {
     assetgen::Manifest manifest;
     ASSERT_TRUE(manifest.load(TOVILI_ASSET_MANIFEST_DIR)) << manifest.error();
-    TempFolder first("assets-a"), second("assets-b");
+    TempFolder first, second;
     std::string output;
     ASSERT_EQ(runGenerator(TOVILI_ASSET_MANIFEST_DIR, first.path(), output), 0) << output;
     ASSERT_EQ(runGenerator(TOVILI_ASSET_MANIFEST_DIR, second.path(), output), 0) << output;
@@ -45,7 +44,7 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytes)
 
 TEST(AssetGenerator, ReplacesWhatItWroteBefore)
 {
-    TempFolder manifest("manifest"), out("out");
+    TempFolder manifest, out;
     writeText(manifest.path() / "tiny.json", kTinyManifest);
     std::string output;
     ASSERT_EQ(runGenerator(manifest.path(), out.path(), output), 0) << output;
@@ -57,7 +56,7 @@ TEST(AssetGenerator, ReplacesWhatItWroteBefore)
 
 TEST(AssetGenerator, RefusesToClearAFolderItDidNotWrite)
 {
-    TempFolder manifest("manifest"), out("out");
+    TempFolder manifest, out;
     writeText(manifest.path() / "tiny.json", kTinyManifest);
     writeText(out.path() / "keep.txt", "someone's file");
     std::string output;
@@ -68,7 +67,7 @@ TEST(AssetGenerator, RefusesToClearAFolderItDidNotWrite)
 
 TEST(AssetGenerator, ReportsABadManifestWithItsFileAndFails)
 {
-    TempFolder manifest("manifest"), out("out");
+    TempFolder manifest, out;
     writeText(manifest.path() / "broken.json",
               R"({"images": [{"name": "a.png", "size": [8, 8], "colour": "#FFFFFF"}]})");
     std::string output;

@@ -2,6 +2,9 @@
 
 // Small helpers shared by the asset tests: temporary folders, running the generator, reading file headers.
 
+#include "HeadlessRun.h"
+#include "TempFolder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,42 +14,23 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace assettest
-{
+namespace assettest {
 
 namespace fs = std::filesystem;
 
-/// A fresh folder under the system's temporary folder, removed with everything in it when the object goes.
+/// The shared temporary folder, as a filesystem path.
 class TempFolder
 {
 public:
-    explicit TempFolder(const std::string& tag)
-    {
-        std::string pattern = (fs::temp_directory_path() / ("tovili-" + tag + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
+    fs::path path() const { return fs::path(m_folder.path()); }
 
 private:
-    fs::path m_path;
+    testsupport::TempFolder m_folder;
 };
 
 inline std::string readBytes(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testsupport::readWholeFile(path.string());
 }
 
 inline void writeText(const fs::path& path, const std::string& text)

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GeneratedAssets, EveryImageLoadsAtItsSize)
 {
-    for (const assetgen::ImageSpec& image : manifest.images())
+    for (const assetgen::ImageEntry& image : manifest.images())
     {
         Texture2D* texture = TextureCache::getInstance().addImage(image.name);
         ASSERT_NE(texture, nullptr) << image.name;
@@ -52,15 +52,15 @@ TEST_F(GeneratedAssets, EveryImageLoadsAtItsSize)
 
 TEST_F(GeneratedAssets, EverySkeletonLoadsWithItsBonesSlotsAndAnimations)
 {
-    for (const assetgen::SkeletonSpec& spec : manifest.skeletons())
+    for (const assetgen::SkeletonEntry& spec : manifest.skeletons())
     {
         SkeletonData* data = SkeletonAnimation::loadData(spec.name + ".json", spec.name + ".atlas", 1.0f);
         ASSERT_NE(data, nullptr) << spec.name;
-        for (const assetgen::BoneSpec& bone : spec.bones)
+        for (const assetgen::BoneEntry& bone : spec.bones)
             EXPECT_NE(data->findBone(bone.name), nullptr) << spec.name << " bone " << bone.name;
-        for (const assetgen::SlotSpec& slot : spec.slots)
+        for (const assetgen::SlotEntry& slot : spec.slots)
             EXPECT_NE(data->findSlot(slot.name), nullptr) << spec.name << " slot " << slot.name;
-        for (const assetgen::AnimationSpec& animation : spec.animations)
+        for (const assetgen::AnimationEntry& animation : spec.animations)
         {
             const Animation* found = data->findAnimation(animation.name);
             ASSERT_NE(found, nullptr) << spec.name << " animation " << animation.name;
@@ -72,7 +72,7 @@ TEST_F(GeneratedAssets, EverySkeletonLoadsWithItsBonesSlotsAndAnimations)
 
 TEST_F(GeneratedAssets, EveryParticleFileMakesAnEmitter)
 {
-    for (const assetgen::ParticleSpec& particle : manifest.particles())
+    for (const assetgen::ParticleEntry& particle : manifest.particles())
         EXPECT_NE(ParticleSystemQuad::create(particle.name), nullptr) << particle.name;
 }
 
@@ -94,7 +94,7 @@ TEST_F(GeneratedAssets, EverySoundPlaysThroughTheAudioEngine)
     // The mixer decodes by content; without an audio device the silent backend still takes every file.
     if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::create())
         AudioEngine::getInstance().setBackend(std::move(mixer));
-    for (const assetgen::SoundSpec& sound : manifest.sounds())
+    for (const assetgen::SoundEntry& sound : manifest.sounds())
     {
         const unsigned id = AudioEngine::getInstance().playEffect(sound.name);
         EXPECT_NE(id, 0u) << sound.name;

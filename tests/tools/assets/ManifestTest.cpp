@@ -12,8 +12,7 @@
 
 using namespace assettest;
 
-namespace
-{
+namespace {
 
 struct Folder
 {
@@ -22,7 +21,7 @@ struct Folder
 
 bool loadFolder(const Folder& folder, assetgen::Manifest& manifest)
 {
-    TempFolder dir("manifest");
+    TempFolder dir;
     for (const auto& [path, text] : folder.files)
         writeText(dir.path() / path, text);
     return manifest.load(dir.path());
@@ -136,7 +135,7 @@ TEST(Manifest, KeepsAnEmptySlotsRegionOutOfTheSetupPose)
         {{{"skeletons/Pet.json", skeleton("Pet", R"([{"name": "root"}, {"name": "arm", "parent": "root"}])", slots)}}},
         manifest))
         << manifest.error();
-    const std::vector<assetgen::SlotSpec>& loaded = manifest.skeletons().at(0).slots;
+    const std::vector<assetgen::SlotEntry>& loaded = manifest.skeletons().at(0).slots;
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_TRUE(loaded[0].hasRegion);
     EXPECT_FALSE(loaded[0].showsRegion);
@@ -147,7 +146,7 @@ TEST(Manifest, KeepsAnEmptySlotsRegionOutOfTheSetupPose)
 TEST(SetupPose, TurnsSkeletonSpacePlacementsIntoParentSpace)
 {
     // A parent turned a quarter: its x axis points up, so a point above it has a positive local x.
-    std::vector<assetgen::BoneSpec> bones(3);
+    std::vector<assetgen::BoneEntry> bones(3);
     bones[0].name = "root";
     bones[1] = {"neck", "root", 10, 20, 90, false};
     bones[2] = {"face", "neck", 10, 270, -90, true};

@@ -15,6 +15,14 @@
 
 namespace gesturetest {
 
+/// Gestures need no game: the engine alone, with an empty scene running.
+inline testsupport::HarnessOptions engineOnly()
+{
+    testsupport::HarnessOptions options;
+    options.bare = true;
+    return options;
+}
+
 /// What a callback was told.
 struct Seen
 {

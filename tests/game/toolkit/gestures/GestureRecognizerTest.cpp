@@ -20,7 +20,7 @@ public:
 
 TEST(GestureRecognizer, TakesItsParentsSizePositionAndBox)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::TapGestureRecognizer* tap = stage.add(game::TapGestureRecognizer::create());
     EXPECT_EQ(tap->getContentSize(), engine::Size(400.0f, 400.0f));
@@ -31,7 +31,7 @@ TEST(GestureRecognizer, TakesItsParentsSizePositionAndBox)
 
 TEST(GestureRecognizer, AFunctionObjectTakesPrecedenceOverATargetPair)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::TapGestureRecognizer* tap = stage.add(game::TapGestureRecognizer::create());
     Target target;
@@ -52,7 +52,7 @@ TEST(GestureRecognizer, CancellingTouchesHidesARecognizedTapsEndFromLaterListene
     for (bool cancels : {false, true})
     {
         SCOPED_TRACE(cancels);
-        Harness harness;
+        Harness harness(gesturetest::engineOnly());
         GestureStage stage(harness);
         game::TapGestureRecognizer* tap = stage.add(game::TapGestureRecognizer::create());
         std::vector<Seen> seen;

@@ -23,7 +23,7 @@ TEST(LongPressGestureRecognizer, AStillPressOfHalfASecondIsReportedOnceAtTheCurr
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Harness harness;
+        Harness harness(gesturetest::engineOnly());
         GestureStage stage(harness);
         game::LongPressGestureRecognizer* press = stage.add(game::LongPressGestureRecognizer::create());
         EXPECT_FLOAT_EQ(press->getMinimumPressDuration(), 0.5f);
@@ -47,7 +47,7 @@ TEST(LongPressGestureRecognizer, AStillPressOfHalfASecondIsReportedOnceAtTheCurr
 
 TEST(LongPressGestureRecognizer, ReportsWhenTheDurationEndsNotWhenTheFingerLifts)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::LongPressGestureRecognizer* press = stage.add(game::LongPressGestureRecognizer::create());
     press->setMinimumPressDuration(1.0f);
@@ -62,7 +62,7 @@ TEST(LongPressGestureRecognizer, ReportsWhenTheDurationEndsNotWhenTheFingerLifts
 
 TEST(LongPressGestureRecognizer, IgnoresAPressOutsideItsParent)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::LongPressGestureRecognizer* press = stage.add(game::LongPressGestureRecognizer::create());
     std::vector<Seen> seen;

@@ -9,7 +9,7 @@ using testsupport::Harness;
 
 TEST(PanGestureRecognizer, ReportsTheBeginningEachStepAndTheEndOfADrag)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::PanGestureRecognizer* pan = stage.add(game::PanGestureRecognizer::create());
     std::vector<Seen> began;
@@ -40,7 +40,7 @@ TEST(PanGestureRecognizer, ReportsTheBeginningEachStepAndTheEndOfADrag)
 
 TEST(PanGestureRecognizer, IgnoresADragStartingOutsideItsParent)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::PanGestureRecognizer* pan = stage.add(game::PanGestureRecognizer::create());
     std::vector<Seen> seen;
@@ -53,7 +53,7 @@ TEST(PanGestureRecognizer, IgnoresADragStartingOutsideItsParent)
 
 TEST(PanGestureRecognizer, ASecondFingerDuringADragEndsTheRecognitionUnclaimed)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::PanGestureRecognizer* pan = stage.add(game::PanGestureRecognizer::create());
     std::vector<Seen> began;

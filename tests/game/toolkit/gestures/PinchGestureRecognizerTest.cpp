@@ -35,7 +35,7 @@ std::vector<Seen> pinch(Harness& harness, float step, int steps, float secondFin
 
 TEST(PinchGestureRecognizer, SpreadingFingersReportOpenFromTheirSecondMovementOn)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     const std::vector<Seen> seen = pinch(harness, 5.0f, 3);
     // The first movement of both fingers only measures; each later finger step reports.
     ASSERT_EQ(seen.size(), 4u);
@@ -45,7 +45,7 @@ TEST(PinchGestureRecognizer, SpreadingFingersReportOpenFromTheirSecondMovementOn
 
 TEST(PinchGestureRecognizer, ClosingFingersReportClose)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     const std::vector<Seen> seen = pinch(harness, -5.0f, 3);
     ASSERT_FALSE(seen.empty());
     for (const Seen& s : seen)
@@ -54,13 +54,13 @@ TEST(PinchGestureRecognizer, ClosingFingersReportClose)
 
 TEST(PinchGestureRecognizer, StepsUnderTwoPointsReportNothing)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     EXPECT_TRUE(pinch(harness, 1.5f, 6).empty());
 }
 
 TEST(PinchGestureRecognizer, OneFingerAloneOrStartingOutsideNeverPinches)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     // The second finger starts outside the watched area, so it is not part of the pinch.
     EXPECT_TRUE(pinch(harness, 5.0f, 3, 550.0f).empty());
 }

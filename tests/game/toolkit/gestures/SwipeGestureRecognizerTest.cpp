@@ -33,7 +33,7 @@ TEST(SwipeGestureRecognizer, ReportsLevelStrokesOfSixtyPointsInAnAcceptedDirecti
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Harness harness;
+        Harness harness(gesturetest::engineOnly());
         GestureStage stage(harness);
         game::SwipeGestureRecognizer* swipe = stage.add(game::SwipeGestureRecognizer::create());
         EXPECT_EQ(swipe->getDirection(), 0);
@@ -53,7 +53,7 @@ TEST(SwipeGestureRecognizer, ReportsLevelStrokesOfSixtyPointsInAnAcceptedDirecti
 
 TEST(SwipeGestureRecognizer, AcceptsStrokesThatStartAnywhere)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     game::SwipeGestureRecognizer* swipe = stage.add(game::SwipeGestureRecognizer::create());
     swipe->setDirection(game::SwipeGesture::kDirectionRight);

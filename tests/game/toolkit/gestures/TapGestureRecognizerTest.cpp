@@ -21,7 +21,7 @@ game::TapGestureRecognizer* tapRecognizer(GestureStage& stage, unsigned taps, st
 
 TEST(TapGestureRecognizer, OneTapIsReportedAtItsTouchDown)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     std::vector<Seen> seen;
     game::TapGestureRecognizer* tap = tapRecognizer(stage, 1, seen);
@@ -36,7 +36,7 @@ TEST(TapGestureRecognizer, OneTapIsReportedAtItsTouchDown)
 
 TEST(TapGestureRecognizer, ATouchThatMovesMoreThanTwentyPointsIsNoTap)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     std::vector<Seen> seen;
     tapRecognizer(stage, 1, seen);
@@ -48,7 +48,7 @@ TEST(TapGestureRecognizer, ATouchThatMovesMoreThanTwentyPointsIsNoTap)
 
 TEST(TapGestureRecognizer, ADoubleTapIsReportedAfterTheSecondTapWithinTwentyPoints)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     std::vector<Seen> seen;
     tapRecognizer(stage, 2, seen);
@@ -62,7 +62,7 @@ TEST(TapGestureRecognizer, ADoubleTapIsReportedAfterTheSecondTapWithinTwentyPoin
 
 TEST(TapGestureRecognizer, ATapFarFromTheLastOneStartsTheCountAgain)
 {
-    Harness harness;
+    Harness harness(gesturetest::engineOnly());
     GestureStage stage(harness);
     std::vector<Seen> seen;
     tapRecognizer(stage, 2, seen);

@@ -21,7 +21,7 @@ enum class ImageKind
     Circle      // ellipse touching the edges, transparent corners
 };
 
-struct ImageSpec
+struct ImageEntry
 {
     std::string name;
     int width = 0;
@@ -31,26 +31,26 @@ struct ImageSpec
     std::uint8_t alpha = 255; // below 255 (shapes only): a see-through veil
 };
 
-struct SoundSpec
+struct SoundEntry
 {
     std::string name;
     double seconds = 0.0;
 };
 
-struct ParticleSpec
+struct ParticleEntry
 {
     std::string name;
     std::string texture;                                // an image of the manifest
     std::vector<std::pair<std::string, double>> values; // emitter keys that differ from the defaults
 };
 
-struct FontSpec
+struct FontEntry
 {
     std::string name;
     std::string source; // file name in the system font folder
 };
 
-struct VideoSpec
+struct VideoEntry
 {
     std::string name;
     double seconds = 0.0;
@@ -58,7 +58,7 @@ struct VideoSpec
     Rgb colour;
 };
 
-struct BoneSpec
+struct BoneEntry
 {
     std::string name;
     std::string parent; // empty only for the root
@@ -68,7 +68,7 @@ struct BoneSpec
     bool placedInSkeleton = false; // x and y were given in skeleton space ("at") and still need converting
 };
 
-struct RegionSpec
+struct RegionEntry
 {
     double x = 0.0; // centre in skeleton space at the setup pose
     double y = 0.0;
@@ -78,13 +78,13 @@ struct RegionSpec
     Rgb colour;
 };
 
-struct SlotSpec
+struct SlotEntry
 {
     std::string name;
     std::string bone;
     bool hasRegion = false;
     bool showsRegion = true; // false: the region is in the skin but the slot starts empty
-    RegionSpec region;
+    RegionEntry region;
 };
 
 struct BoneMotion
@@ -97,14 +97,14 @@ struct BoneMotion
     double scaleY = 1.0;
 };
 
-struct MotionSpec
+struct MotionEntry
 {
     std::string name;
     int cycles = 1;
     std::vector<BoneMotion> bones;
 };
 
-struct AnimationSpec
+struct AnimationEntry
 {
     std::string name;
     double duration = 0.0; // seconds; the last key of every timeline lies here
@@ -112,14 +112,14 @@ struct AnimationSpec
     std::vector<std::string> shownSlots; // slots keyed fully visible for the whole animation
 };
 
-struct SkeletonSpec
+struct SkeletonEntry
 {
     std::string name;         // base name of the .json, .atlas and page .png
     double regionScale = 1.0; // atlas pixels per skeleton unit
-    std::vector<BoneSpec> bones;
-    std::vector<SlotSpec> slots;
-    std::vector<MotionSpec> motions;
-    std::vector<AnimationSpec> animations;
+    std::vector<BoneEntry> bones;
+    std::vector<SlotEntry> slots;
+    std::vector<MotionEntry> motions;
+    std::vector<AnimationEntry> animations;
 };
 
 } // namespace assetgen
