@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "pet/CareView.h"
+#include "rooms/BathView.h"
+#include "rooms/SleepingView.h"
 #include "scene/Director.h"
 #include "shell/GameLog.h"
 #include "shell/MainScreen.h"
@@ -15,8 +17,8 @@ const std::array<RoomScenes::Entry, 6> kRooms = {{
     {"DressupView", nullptr},
     {"KitchenView", nullptr},
     {"Heart_view", nullptr},
-    {"BathView", nullptr},
-    {"SleepingView", nullptr},
+    {"BathView", &game::BathView::createScene},
+    {"SleepingView", &game::SleepingView::createScene},
 }};
 
 } // namespace
