@@ -29,6 +29,9 @@ struct HarnessOptions
     std::vector<std::string> missingHostMethods;
     /// Launch in the constructor. Off: write settings first, then call launch().
     bool launch = true;
+    /// Simulated seconds of one frame. Longer frames let a test cover long stretches (a meter filling for
+    /// half an hour) cheaply; input and timing tests keep the game's 1/60 s.
+    float frameSeconds = 1.0f / 60.0f;
 };
 
 /// The game booted headless in this process: a temporary writable folder, a fixed clock and seed, the
