@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <string>
 #include <vector>
@@ -12,11 +12,11 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-class HUDLayer;
 
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 
 /// The bath: the pet in a tub, a sponge that puts soap foam on the pet's bones and a shower head whose spray
 /// rinses the foam off and raises the room bar's bath meter. A tap on the foamy pet pops all its foam.

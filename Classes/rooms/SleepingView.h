@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <array>
 
@@ -11,11 +11,11 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-class HUDLayer;
 
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 
 /// The bedroom: the pet in its bed, a lamp (the room's and the room bar's) that darkens the room, puts the
 /// pet to sleep and lets the sleep meter fill, a window with a chosen weather and a toy beside the bed, both

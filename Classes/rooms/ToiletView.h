@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <string>
 
@@ -10,11 +10,11 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-class HUDLayer;
 
 namespace game {
 
 class BabyAnimation;
+class HUDLayer;
 class SkeletonAnimation;
 
 /// The toilet room: by the pet's toilet mood it uses the potty or the toilet while the room bar's toilet

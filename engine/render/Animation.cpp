@@ -35,11 +35,7 @@ Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float d
     return animation;
 }
 
-Animation::~Animation()
-{
-    for (AnimationFrame* frame : m_frames)
-        frame->release();
-}
+Animation::~Animation() = default;
 
 void Animation::addSpriteFrame(SpriteFrame* frame)
 {
@@ -66,8 +62,7 @@ void Animation::addFrame(AnimationFrame* frame)
 {
     if (frame == nullptr)
         return;
-    frame->retain();
-    m_frames.push_back(frame);
+    m_frames.pushBack(frame);
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "pet/BabyAnimation.h"
 #include "rooms/BathView.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "toolkit/SkeletonSprite.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ Vec2 showerFingerFor(Vec2 point)
 
 float bathLevel(BathView* room)
 {
-    return roomtest::meter(room->getHud(), TAG_BUTTON_BATH)->getPercentage();
+    return roomtest::meter(room->getHud(), game::TAG_BUTTON_BATH)->getPercentage();
 }
 
 int visibleFoam(BathView* room)
@@ -185,7 +185,7 @@ TEST(BathView, TheShowerRinsesFoamRaisingTheMeterEachFrameUntilTheBlobHides)
     soapBlob(harness, room, kFaceTag);
     const int soaped = visibleFoam(room);
     ASSERT_GT(soaped, 0);
-    roomtest::meter(room->getHud(), TAG_BUTTON_BATH)->setPercentage(50.0f);
+    roomtest::meter(room->getHud(), game::TAG_BUTTON_BATH)->setPercentage(50.0f);
     harness.clearRecords();
 
     downAt(harness, kShowerGrip);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Harness.h"
-#include "pet/HUDLayer.h"
+#include "rooms/HUDLayer.h"
 #include "platform/AudioEngine.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
@@ -69,9 +69,9 @@ inline void cancelAt(testsupport::Harness& harness, engine::Vec2 layerPoint)
     harness.frames(1);
 }
 
-inline engine::ProgressTimer* meter(HUDLayer* hud, int tag)
+inline engine::ProgressTimer* meter(game::HUDLayer* hud, int tag)
 {
-    return dynamic_cast<engine::ProgressTimer*>(hud->getChildByTag(tag)->getChildByTag(TAG_METER));
+    return dynamic_cast<engine::ProgressTimer*>(hud->getChildByTag(tag)->getChildByTag(game::TAG_METER));
 }
 
 inline int countOf(const std::vector<std::string>& names, const std::string& name)

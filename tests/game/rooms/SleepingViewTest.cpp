@@ -1,10 +1,10 @@
 #include "CareRoomFixtures.h"
 
 #include "pet/BabyAnimation.h"
-#include "pet/CareView.h"
+#include "rooms/CareView.h"
 #include "render/ParticleSystemQuad.h"
 #include "rooms/SleepingView.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SlotHelpers.h"
 
@@ -32,7 +32,7 @@ constexpr double kLightLock = 0.6;
 
 float sleepLevel(SleepingView* room)
 {
-    return roomtest::meter(room->getHud(), TAG_BUTTON_BED)->getPercentage();
+    return roomtest::meter(room->getHud(), game::TAG_BUTTON_BED)->getPercentage();
 }
 
 float duration(SleepingView* room, const char* animation)

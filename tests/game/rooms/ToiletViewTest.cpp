@@ -2,7 +2,7 @@
 
 #include "pet/BabyAnimation.h"
 #include "rooms/ToiletView.h"
-#include "shell/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "toolkit/SlotHelpers.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ ToiletView* enterToilet(Harness& harness, bool potty, int wantToilet)
 
 float toiletLevel(ToiletView* room)
 {
-    return roomtest::meter(room->getHud(), TAG_BUTTON_FRIENDS)->getPercentage();
+    return roomtest::meter(room->getHud(), game::TAG_BUTTON_FRIENDS)->getPercentage();
 }
 
 float duration(engine::SkeletonAnimation* skeleton, const char* animation)

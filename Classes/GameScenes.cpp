@@ -1,0 +1,32 @@
+// The rows of the scene table: the one place that names every screen's class.
+#include "core/SceneTable.h"
+#include "rooms/BathView.h"
+#include "rooms/CareView.h"
+#include "rooms/SleepingView.h"
+#include "shell/LanguageSelection.h"
+#include "shell/LoadingScreen.h"
+#include "shell/MainScreen.h"
+#include "shell/SplashScreen.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+const std::array<SceneTable::Row, 7> kScenes = {{
+    {"SplashScreen", &SplashScreen::createScene},
+    {"LanguageSelection", &LanguageSelection::createScene},
+    {"MainScreen", &MainScreen::createScene},
+    {"LoadingScreen", &LoadingScreen::createScene},
+    {"CareView", &CareView::createScene},
+    {"BathView", &BathView::createScene},
+    {"SleepingView", &SleepingView::createScene},
+}};
+} // namespace
+
+std::span<const SceneTable::Row> SceneTable::rows()
+{
+    return kScenes;
+}
+
+} // namespace game
