@@ -59,10 +59,9 @@ TEST(CareRoomsScript, TheBathFoamsAndRinsesAndTheBedroomGoesDarkThroughTheDriver
 {
     testsupport::TempFolder folder;
     const std::string script = "set CareViewFirstTime bool true\n"
-                               "set View116 float 90\n"
                                "wait 4.1\n"
                                "tap 384 422\n" // the pet on the title
-                               "wait 3.5\n"
+                               "wait 5.5\n" // the title, the loading scene, the room bar's pop-in
                                "tap 599 150\n" // the bath button
                                "wait 2\n"
                                "down " + at(110.0f, 795.0f) + "\nframes 1\n" // the sponge
@@ -104,7 +103,7 @@ TEST(CareRoomsScript, TheBathFoamsAndRinsesAndTheBedroomGoesDarkThroughTheDriver
     const json rinsed = readDump(folder, "rinsed.json");
     ASSERT_TRUE(rinsed.is_object());
     EXPECT_EQ(rinsed["globals"]["isBubbleOnCharacter"], false) << "every blob rinsed off";
-    EXPECT_GT(rinsed["settings"]["View116"].get<double>(), 90.0);
+    EXPECT_GT(rinsed["settings"]["View116"].get<double>(), foam["settings"]["View116"].get<double>() + 5.0);
     EXPECT_LE(rinsed["settings"]["View116"].get<double>(), 100.0);
 
     const json dark = readDump(folder, "dark.json");
