@@ -13,17 +13,17 @@
 #include "actions/Sequence.h"
 #include "actions/Spawn.h"
 #include "base/Random.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "pet/BabyAnimation.h"
-#include "rooms/HUDLayer.h"
-#include "rooms/RoomScenes.h"
 #include "platform/AudioEngine.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
 #include "rooms/CareRoomProps.h"
-#include "core/GameGlobals.h"
-#include "core/demoClass.h"
+#include "rooms/HUDLayer.h"
+#include "rooms/RoomScenes.h"
 #include "toolkit/AddAnimationAction.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SkeletonSprite.h"
@@ -166,10 +166,10 @@ void BathView::addPet()
     skeleton->stopAllActions();
     skeleton->clearTracks();
     skeleton->addAnimation(1, "Bath_Start", false);
-    skeleton->runAction(engine::Sequence::create(
-        SoundAction::create("Bath_Start.mp3", GetAnimationDuration(skeleton, "Bath_Start"), 0),
-        engine::CallFunc::create([this] { IdleAnimationBath(); }),
-        engine::CallFunc::create([this] { StartAnimationBath(); })));
+    skeleton->runAction(
+        engine::Sequence::create(SoundAction::create("Bath_Start.mp3", GetAnimationDuration(skeleton, "Bath_Start"), 0),
+                                 engine::CallFunc::create([this] { IdleAnimationBath(); }),
+                                 engine::CallFunc::create([this] { StartAnimationBath(); })));
 }
 
 void BathView::buildFoam()
@@ -199,8 +199,7 @@ void BathView::bindTouchCancel()
 {
     // A touch the system takes away still puts the held tool back: no rub or shower loop is left playing
     // and the rinse stops raising the meter. It is no tap, so it pops no foam and plays no tap sound.
-    getTouchListener()->onTouchCancelled = [this](engine::Touch* touch, engine::Event*)
-    {
+    getTouchListener()->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) {
         touchLocation = toLayerPoint(touch);
         if (shower->getOpacity() == kHeld || sponge->getOpacity() == kHeld)
             endTouch();

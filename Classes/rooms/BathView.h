@@ -12,7 +12,6 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-
 namespace game {
 
 class BabyAnimation;

@@ -5,18 +5,18 @@
 #include "actions/Sequence.h"
 #include "actions/Show.h"
 #include "base/Random.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "input/Touch.h"
 #include "pet/BabyAnimation.h"
-#include "rooms/HUDLayer.h"
-#include "rooms/RoomScenes.h"
 #include "platform/AudioEngine.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/ProgressTimer.h"
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 #include "rooms/CareRoomProps.h"
-#include "core/GameGlobals.h"
-#include "core/demoClass.h"
+#include "rooms/HUDLayer.h"
+#include "rooms/RoomScenes.h"
 #include "toolkit/AddAnimationAction.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
@@ -116,8 +116,8 @@ bool SleepingView::init()
     pet->skeleton->setScale(0.6f);
     bedToy = addProp(this, "SleepingView_Toy1.png", kToyPlace, 8);
     bedToy->setVisible(false);
-    sleepParticle =
-        addParticleProp(this, "SleepingParticle.plist", {574.0f * ScreenRatioX - 90.0f * ScreenRatioX, 648.0f * ScreenRatioY}, 20);
+    sleepParticle = addParticleProp(this, "SleepingParticle.plist",
+                                    {574.0f * ScreenRatioX - 90.0f * ScreenRatioX, 648.0f * ScreenRatioY}, 20);
     sleepParticle->setScale(ScreenRatioX, ScreenRatioY);
     sleepParticle->setVisible(false);
     hud->lamp->setVisible(true);
@@ -179,7 +179,8 @@ void SleepingView::buildBed()
 {
     addRatioProp(this, "SleepingView_Blancket.png", {367.0f, 219.0f}, 10);
     addRatioProp(this, "SleepingView_Bed_Front_Part.png", {384.0f * ScreenRatioX, 210.0f * ScreenRatioY}, 10);
-    darkOverlay = addRatioProp(this, "SleepingView_Transprent_Bg.png", {384.0f * ScreenRatioX, 512.0f * ScreenRatioY}, 10);
+    darkOverlay =
+        addRatioProp(this, "SleepingView_Transprent_Bg.png", {384.0f * ScreenRatioX, 512.0f * ScreenRatioY}, 10);
     darkOverlay->setVisible(false);
     const engine::Size size = darkOverlay->getContentSize();
     addProp(darkOverlay, "SleepingView_Transprent_Bg.png", {size.width / 2.0f, size.height / 2.0f}, -1);
@@ -494,10 +495,10 @@ void SleepingView::playAmbientTaps()
 {
     const float top = 1024.0f + topRow();
     const AmbientArea areas[] = {
-        {0.0f, 768.0f, -topRow(), 385.0f, "bed tap.mp3"},   {80.0f, 180.0f, 470.0f, 705.0f, "bed tap.mp3"},
-        {610.0f, 715.0f, 465.0f, 705.0f, "bed tap.mp3"},     {0.0f, 768.0f, 420.0f, 515.0f, "blanket tap 1.mp3"},
-        {0.0f, 75.0f, 395.0f, 725.0f, "wall tap 1.mp3"},     {715.0f, 768.0f, 395.0f, 725.0f, "wall tap 1.mp3"},
-        {0.0f, 200.0f, 725.0f, top, "wall tap 1.mp3"},       {590.0f, 768.0f, 725.0f, top, "wall tap 1.mp3"},
+        {0.0f, 768.0f, -topRow(), 385.0f, "bed tap.mp3"}, {80.0f, 180.0f, 470.0f, 705.0f, "bed tap.mp3"},
+        {610.0f, 715.0f, 465.0f, 705.0f, "bed tap.mp3"},  {0.0f, 768.0f, 420.0f, 515.0f, "blanket tap 1.mp3"},
+        {0.0f, 75.0f, 395.0f, 725.0f, "wall tap 1.mp3"},  {715.0f, 768.0f, 395.0f, 725.0f, "wall tap 1.mp3"},
+        {0.0f, 200.0f, 725.0f, top, "wall tap 1.mp3"},    {590.0f, 768.0f, 725.0f, top, "wall tap 1.mp3"},
         {200.0f, 590.0f, 990.0f, top, "wall tap 1.mp3"},
     };
     // Every area that holds the point plays in turn; an overlapping later one cuts the earlier at once.

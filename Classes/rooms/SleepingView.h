@@ -11,7 +11,6 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-
 namespace game {
 
 class BabyAnimation;

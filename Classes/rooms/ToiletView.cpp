@@ -5,18 +5,18 @@
 #include "actions/EasingAction.h"
 #include "actions/MoveTo.h"
 #include "actions/Sequence.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "pet/BabyAnimation.h"
-#include "rooms/HUDLayer.h"
-#include "rooms/RoomScenes.h"
 #include "platform/AudioEngine.h"
 #include "render/ProgressTimer.h"
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 #include "rooms/CareRoomProps.h"
+#include "rooms/HUDLayer.h"
+#include "rooms/RoomScenes.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
-#include "core/demoClass.h"
 #include "toolkit/AddAnimationAction.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
@@ -114,8 +114,7 @@ bool ToiletView::init()
     // In case the screen before left input off.
     scheduleOnce(schedule_selector(ScreenLayer::Touch_Enable), 1.0f);
     // A touch the system takes away lets go of the door as a lifted finger would.
-    getTouchListener()->onTouchCancelled = [this](engine::Touch* touch, engine::Event*)
-    {
+    getTouchListener()->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) {
         touchLocation = toLayerPoint(touch);
         if (door->getOpacity() == kHeld)
             releaseDoor();
@@ -142,8 +141,7 @@ void ToiletView::buildRoom()
 
     const float backY = isIphone5 ? static_cast<float>(I5_Width) : 100.0f + static_cast<float>(I5_Width);
     backView = catView(this, 0.85f, {393.0f * ScreenRatioX, backY * ScreenRatioY});
-    pottyView =
-        catView(this, 0.95f, {393.0f * ScreenRatioX, (150.0f - static_cast<float>(I5_Width)) * ScreenRatioY});
+    pottyView = catView(this, 0.95f, {393.0f * ScreenRatioX, (150.0f - static_cast<float>(I5_Width)) * ScreenRatioY});
 
     hud = HUDLayer::create();
     hud->setPosition(0.0f, 0.0f);
@@ -238,10 +236,10 @@ void ToiletView::PottyHideBackCharacter()
         AddAnimationAction::create(pottyView, "Toilet_Pose4", false), engine::DelayTime::create(pose4)));
     pottyView->runAction(engine::Sequence::create(SoundAction::create("Toilet_Pose3.mp3", pose3, 0),
                                                   SoundAction::create("Toilet_Pose4.mp3", pose4, 0)));
-    door->runAction(engine::Sequence::create(
-        engine::DelayTime::create(pose3),
-        engine::EaseBackOut::create(engine::MoveTo::create(0.6f, Vec2(kDoorClosedX, kDoorY))),
-        engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { PottyDone(); })));
+    door->runAction(
+        engine::Sequence::create(engine::DelayTime::create(pose3),
+                                 engine::EaseBackOut::create(engine::MoveTo::create(0.6f, Vec2(kDoorClosedX, kDoorY))),
+                                 engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { PottyDone(); })));
 }
 
 void ToiletView::PottyDone()

@@ -10,7 +10,6 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
-
 namespace game {
 
 class BabyAnimation;

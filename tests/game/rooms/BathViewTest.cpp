@@ -1,8 +1,8 @@
 #include "CareRoomFixtures.h"
 
+#include "core/GameGlobals.h"
 #include "pet/BabyAnimation.h"
 #include "rooms/BathView.h"
-#include "core/GameGlobals.h"
 #include "toolkit/SkeletonSprite.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Harness.h"
-#include "rooms/HUDLayer.h"
+#include "input/EventDispatcher.h"
 #include "platform/AudioEngine.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
-#include "input/EventDispatcher.h"
+#include "rooms/HUDLayer.h"
 #include "scene/Director.h"
 #include "skeleton/Animation.h"
 #include "skeleton/TrackEntry.h"
@@ -21,8 +21,7 @@
 namespace roomtest {
 
 /// The game launched, then a new scene of the room replacing the first one and running for one frame.
-template <class Room>
-Room* enterRoom(testsupport::Harness& harness)
+template <class Room> Room* enterRoom(testsupport::Harness& harness)
 {
     harness.frames(1);
     engine::Director::getInstance().replaceScene(Room::createScene());

@@ -61,24 +61,30 @@ TEST(CareRoomsScript, TheBathFoamsAndRinsesAndTheBedroomGoesDarkThroughTheDriver
     const std::string script = "set CareViewFirstTime bool true\n"
                                "wait 4.1\n"
                                "tap 384 422\n" // the pet on the title
-                               "wait 5.5\n" // the title, the loading scene, the room bar's pop-in
+                               "wait 5.5\n"    // the title, the loading scene, the room bar's pop-in
                                "tap 599 150\n" // the bath button
                                "wait 2\n"
-                               "down " + at(110.0f, 795.0f) + "\nframes 1\n" // the sponge
-                               "move " + at(110.0f, 700.0f) + "\nframes 1\n" +
-                               sweepOverThePet(-99.0f) +
-                               "up " + at(600.0f, 631.0f) + "\n"
+                               "down " +
+                               at(110.0f, 795.0f) +
+                               "\nframes 1\n" // the sponge
+                               "move " +
+                               at(110.0f, 700.0f) + "\nframes 1\n" + sweepOverThePet(-99.0f) + "up " +
+                               at(600.0f, 631.0f) +
+                               "\n"
                                "wait 0.5\n"
                                "shot bath.png\n"
                                "dump foam.json\n"
-                               "down " + at(390.0f, 950.0f) + "\nframes 1\n" + // the shower
-                               sweepOverThePet(180.0f) + sweepOverThePet(180.0f) +
-                               "up " + at(600.0f, 910.0f) + "\n"
+                               "down " +
+                               at(390.0f, 950.0f) + "\nframes 1\n" + // the shower
+                               sweepOverThePet(180.0f) + sweepOverThePet(180.0f) + "up " + at(600.0f, 910.0f) +
+                               "\n"
                                "wait 1\n"
                                "dump rinsed.json\n"
                                "tap 706.5 150\n" // the bedroom button
                                "wait 2\n"
-                               "tap " + at(384.0f, 1050.0f) + "\n" // the room's lamp
+                               "tap " +
+                               at(384.0f, 1050.0f) +
+                               "\n" // the room's lamp
                                "wait 3\n"
                                "shot bedroom.png\n"
                                "dump dark.json\n";
@@ -88,7 +94,8 @@ TEST(CareRoomsScript, TheBathFoamsAndRinsesAndTheBedroomGoesDarkThroughTheDriver
     std::vector<std::string> scenes;
     for (const json& change : ofKind(run.trace, "scene"))
         scenes.push_back(change.value("scene", ""));
-    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "BathView", "SleepingView"}));
+    EXPECT_EQ(scenes,
+              std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "BathView", "SleepingView"}));
 
     const std::vector<std::string> played = effectsPlayed(run.trace);
     for (const char* sound : {"Bath_Start.mp3", "soap rub.mp3", "Shower.mp3", "Shower2.mp3", "light on.mp3",

@@ -1,10 +1,10 @@
 #include "CareRoomFixtures.h"
 
-#include "pet/BabyAnimation.h"
-#include "rooms/CareView.h"
-#include "render/ParticleSystemQuad.h"
-#include "rooms/SleepingView.h"
 #include "core/GameGlobals.h"
+#include "pet/BabyAnimation.h"
+#include "render/ParticleSystemQuad.h"
+#include "rooms/CareView.h"
+#include "rooms/SleepingView.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SlotHelpers.h"
 
@@ -341,7 +341,7 @@ TEST(SleepingView, TheWeatherArrowsShowEachSkyInTurn)
         bool rain;
     };
     const Sky skies[] = {
-        {2, true, false, false, false}, {3, false, true, true, false}, {4, false, true, false, false},
+        {2, true, false, false, false}, {3, false, true, true, false},   {4, false, true, false, false},
         {5, false, false, false, true}, {1, false, false, false, false},
     };
     for (const Sky& sky : skies)

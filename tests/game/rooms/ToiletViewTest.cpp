@@ -1,8 +1,8 @@
 #include "CareRoomFixtures.h"
 
+#include "core/GameGlobals.h"
 #include "pet/BabyAnimation.h"
 #include "rooms/ToiletView.h"
-#include "core/GameGlobals.h"
 #include "toolkit/SlotHelpers.h"
 
 #include <gtest/gtest.h>
