@@ -1,5 +1,8 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
+#include "rhymes/RhymesView.h"
+#include "rhymes/Rymes_level_Screen.h"
+#include "rhymes/Rymes_level_screen_new.h"
 #include "rooms/BathView.h"
 #include "rooms/CareView.h"
 #include "rooms/SleepingView.h"
@@ -13,7 +16,7 @@
 namespace game {
 
 namespace {
-const std::array<SceneTable::Row, 7> kScenes = {{
+const std::array<SceneTable::Row, 10> kScenes = {{
     {"SplashScreen", &SplashScreen::createScene},
     {"LanguageSelection", &LanguageSelection::createScene},
     {"MainScreen", &MainScreen::createScene},
@@ -21,6 +24,9 @@ const std::array<SceneTable::Row, 7> kScenes = {{
     {"CareView", &CareView::createScene},
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
+    {"RhymesView", &RhymesView::createScene},
+    {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
+    {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
 }};
 } // namespace
 
