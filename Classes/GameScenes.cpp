@@ -1,5 +1,6 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
+#include "minigames/Mini_game_Level_Screen.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
@@ -16,7 +17,8 @@
 namespace game {
 
 namespace {
-const std::array<SceneTable::Row, 10> kScenes = {{
+// The size follows the rows, so that a new screen is one added line.
+const auto kScenes = std::to_array<SceneTable::Row>({
     {"SplashScreen", &SplashScreen::createScene},
     {"LanguageSelection", &LanguageSelection::createScene},
     {"MainScreen", &MainScreen::createScene},
@@ -24,10 +26,11 @@ const std::array<SceneTable::Row, 10> kScenes = {{
     {"CareView", &CareView::createScene},
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
+    {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
-}};
+});
 } // namespace
 
 std::span<const SceneTable::Row> SceneTable::rows()

@@ -1,5 +1,6 @@
 #include "platform/VideoPlayer.h"
 
+#include "render/Renderer.h"
 #include "render/Texture2D.h"
 
 #include "EngineTestScene.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -148,5 +150,46 @@ TEST_F(VideoPlayerTest, AFileThatIsNoVideoLogsOneLineAndSendsNothing)
         EXPECT_EQ(logs.count("cannot play"), 1);
         EXPECT_EQ(logs.lines().size(), 1u);
         EXPECT_EQ(player->getTexture()->getPixelsWide(), 0);
+    }
+}
+
+TEST_F(VideoPlayerTest, DrawsItsPictureInItsRectangleWithOrWithoutItsProportionsOrOverTheWindow)
+{
+    std::unique_ptr<Renderer> renderer = Renderer::createHeadless();
+    ASSERT_NE(renderer, nullptr);
+    player->setFileName(generatedVideo());
+    player->play();
+    seconds(0.5);
+    // A point of the screen (GL orientation) is the video's colour ("#8E44AD") or the cleared black.
+    auto isVideo = [&renderer](int x, int y) {
+        const std::vector<std::uint8_t> pixels = renderer->readPixels();
+        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(1023 - y) * 768 + x) * 4;
+        return std::abs(p[0] - 0x8E) < 16 && std::abs(p[1] - 0x44) < 16 && std::abs(p[2] - 0xAD) < 16;
+    };
+    struct Case
+    {
+        const char* name;
+        Size content;
+        bool keepAspectRatio;
+        bool fullScreen;
+        bool leftEdgeShows; // screen (4, 512)
+        bool barShows;      // screen (196, 512), just inside a 3:4 picture fitted into 768 × 512
+    };
+    const Case cases[] = {
+        {"proportions kept: bars at the sides", Size(768, 512), true, false, false, true},
+        {"stretched over its rectangle", Size(768, 512), false, false, true, true},
+        {"full screen over a small rectangle", Size(50, 50), true, true, true, true},
+        {"a small rectangle", Size(50, 50), true, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player->setContentSize(c.content);
+        player->setPosition(Vec2(384, 512));
+        player->setKeepAspectRatioEnabled(c.keepAspectRatio);
+        player->setFullScreenEnabled(c.fullScreen);
+        renderer->drawScene(scene);
+        EXPECT_EQ(isVideo(4, 512), c.leftEdgeShows);
+        EXPECT_EQ(isVideo(196, 512), c.barShows);
     }
 }
