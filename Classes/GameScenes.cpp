@@ -6,6 +6,9 @@
 #include "rhymes/Rymes_level_screen_new.h"
 #include "rooms/BathView.h"
 #include "rooms/CareView.h"
+#include "rooms/DJView.h"
+#include "rooms/DressupView.h"
+#include "rooms/Heart_view.h"
 #include "rooms/SleepingView.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
@@ -24,6 +27,9 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"MainScreen", &MainScreen::createScene},
     {"LoadingScreen", &LoadingScreen::createScene},
     {"CareView", &CareView::createScene},
+    {"DressupView", &DressupView::createScene},
+    {"Heart_view", &Heart_view::createScene},
+    {"DJView", &DJView::createScene},
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
