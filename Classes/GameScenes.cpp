@@ -4,6 +4,7 @@
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
+#include "rooms/BathView.h"
 #include "rooms/CareView.h"
 #include "rooms/DJView.h"
 #include "rooms/DressupView.h"
@@ -11,6 +12,7 @@
 #include "rooms/KitchenView.h"
 #include "rooms/Kitchen_View_Food.h"
 #include "rooms/Kitchen_stall_view.h"
+#include "rooms/SleepingView.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -34,6 +36,8 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"DressupView", &DressupView::createScene},
     {"Heart_view", &Heart_view::createScene},
     {"DJView", &DJView::createScene},
+    {"BathView", &BathView::createScene},
+    {"SleepingView", &SleepingView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},

@@ -24,6 +24,7 @@ Harness::Harness(HarnessOptions options) : m_options(std::move(options)), m_host
     session.dataDir = m_folder.path();
     session.clockEpoch = parseClock(m_options.clock);
     session.seed = m_options.seed;
+    session.frameSeconds = m_options.frameSeconds;
     session.host = m_host;
     m_session = std::make_unique<desktop::Session>(session);
     m_fingers = std::make_unique<desktop::FingerInput>(

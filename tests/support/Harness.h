@@ -33,6 +33,9 @@ struct HarnessOptions
     bool launch = true;
     /// Launch the engine alone, with an empty scene running and no game: for toolkit pieces and gestures.
     bool bare = false;
+    /// Simulated seconds of one frame. Longer frames let a test cover long stretches (a meter filling for
+    /// half an hour) cheaply; input and timing tests keep the game's 1/60 s.
+    float frameSeconds = 1.0f / 60.0f;
 };
 
 /// The game booted headless in this process (or, bare, the engine alone): a temporary writable folder, a fixed clock
