@@ -5,6 +5,9 @@
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
 #include "rooms/CareView.h"
+#include "rooms/DJView.h"
+#include "rooms/DressupView.h"
+#include "rooms/Heart_view.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -22,6 +25,9 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"MainScreen", &MainScreen::createScene},
     {"LoadingScreen", &LoadingScreen::createScene},
     {"CareView", &CareView::createScene},
+    {"DressupView", &DressupView::createScene},
+    {"Heart_view", &Heart_view::createScene},
+    {"DJView", &DJView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
