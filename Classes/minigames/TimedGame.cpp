@@ -28,6 +28,8 @@ bool TimedGame::beginTimedGame(const Setup& setup)
     // The board shows the help picture of the kind, so the kind comes first.
     check_which_minigame = setup.kind;
     Current_Level_Score = 0;
+    if (setup.beforeBoard)
+        setup.beforeBoard();
     m_board = ScoreBoard::create();
     m_boardGlobal = setup.boardGlobal;
     if (m_boardGlobal != nullptr)

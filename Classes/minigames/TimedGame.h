@@ -3,6 +3,7 @@
 #include "core/ScreenLayer.h"
 #include "minigames/ScoreBoardGame.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -15,7 +16,7 @@ class ScoreBoard;
 ///
 /// Its init() (or constructor) runs, as a rule:
 ///
-///     if (!beginTimedGame({4, 1001, true, "blocks put.mp3", &build_with_kitty_score}))
+///     if (!beginTimedGame({.kind = 4, .tapSound = "blocks put.mp3", .boardGlobal = &build_with_kitty_score}))
 ///         return false;
 ///     ... the game's own scene ...
 ///     finishTimedGame();
@@ -47,6 +48,8 @@ public:
         ScoreBoard** boardGlobal = nullptr;
         /// The guard also refuses while a help layer child is there (the grid games do not test it).
         bool guardHelpChild = true;
+        /// What the game adds to its layer just before the board (a burst layer under it at the same z).
+        std::function<void()> beforeBoard = {};
     };
 
     ~TimedGame() override;

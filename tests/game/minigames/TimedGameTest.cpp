@@ -21,7 +21,7 @@ public:
 
     bool init() override
     {
-        if (!beginTimedGame({nextKind, 1001, true, "blocks put.mp3", &protocolBoard}))
+        if (!beginTimedGame({.kind = nextKind, .tapSound = "blocks put.mp3", .boardGlobal = &protocolBoard}))
             return false;
         finishTimedGame();
         return true;
