@@ -1,6 +1,8 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
 #include "minigames/Mini_game_Level_Screen.h"
+#include "minigames/arcade/Bounce_the_kitty.h"
+#include "minigames/arcade/Build_with_kitty.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
@@ -39,6 +41,8 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
+    {"Build_with_kitty", &Build_with_kitty::createScene},
+    {"Bounce_the_kitty", &Bounce_the_kitty::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},

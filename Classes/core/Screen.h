@@ -17,8 +17,9 @@ namespace game {
 ///     };
 ///     engine::Director::getInstance().replaceScene(CareView::createScene());
 ///
-/// T needs a default constructor that Screen<T> can reach (declare none, or befriend Screen<T>).
-template <class T> class Screen : public ScreenLayer
+/// T needs a default constructor that Screen<T> can reach (declare none, or befriend Screen<T>). A family of
+/// screens with a shared base of its own (derived from ScreenLayer) names it as Base.
+template <class T, class Base = ScreenLayer> class Screen : public Base
 {
 public:
     /// A new zero-filled T after its init(), autoreleased; nullptr (and freed) when init() fails.
