@@ -1,6 +1,8 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
 #include "minigames/Mini_game_Level_Screen.h"
+#include "minigames/tap/Connect_the_kitty.h"
+#include "minigames/tap/Tap_Tap_Cat.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
@@ -29,6 +31,8 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"Heart_view", &Heart_view::createScene},
     {"DJView", &DJView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
+    {"Tap_Tap_Cat", &Tap_Tap_Cat::createScene},
+    {"Connect_the_kitty", &Connect_the_kitty::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
