@@ -124,7 +124,7 @@ void GameRunner::touchMove(Vec2 point, int id)
     if (!accepts(id, false))
         return;
     traceTouch("move", point, id);
-    m_session.touchMove(point, id);
+    m_session.touchMove(point, id, m_host->isMultiTouchOn());
 }
 
 void GameRunner::touchUp(Vec2 point, int id)
