@@ -48,7 +48,8 @@ void FingerInput::move(engine::Vec2 point, int id)
     if (!isHeld(id))
         return;
     deliver("move", point, id);
-    m_session.touchMove(point, id);
+    // With multi-touch on, a move event reports every finger that is down, as the device does.
+    m_session.touchMove(point, id, m_hooks.multiTouchOn && m_hooks.multiTouchOn());
 }
 
 void FingerInput::up(engine::Vec2 point, int id)

@@ -156,10 +156,20 @@ void Session::touchDown(Vec2 point, int id)
     Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Began, {touch});
 }
 
-void Session::touchMove(Vec2 point, int id)
+void Session::touchMove(Vec2 point, int id, bool everyFinger)
 {
-    if (engine::Touch* touch = touchFor(id, point, false))
-        Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Moved, {touch});
+    engine::Touch* moved = touchFor(id, point, false);
+    if (moved == nullptr)
+        return;
+    std::vector<engine::Touch*> touches{moved};
+    if (everyFinger)
+    {
+        // As a device with multi-touch on: a move reports every finger that is down, in the order of their ids.
+        touches.clear();
+        for (const auto& [held, touch] : m_touches)
+            touches.push_back(touch.get());
+    }
+    Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Moved, touches);
 }
 
 void Session::touchUp(Vec2 point, int id)

@@ -65,7 +65,8 @@ public:
 
     // Input in screen points (GL orientation: origin bottom-left, y up).
     void touchDown(engine::Vec2 point, int id = 0);
-    void touchMove(engine::Vec2 point, int id = 0);
+    /// With `everyFinger` the move event holds every finger down, else the moved one alone.
+    void touchMove(engine::Vec2 point, int id = 0, bool everyFinger = false);
     void touchUp(engine::Vec2 point, int id = 0);
     void touchCancel(engine::Vec2 point, int id = 0);
     void releaseKey(int keyCode);

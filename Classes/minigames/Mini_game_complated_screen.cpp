@@ -8,6 +8,7 @@
 #include "core/StoredSettings.h"
 #include "minigames/MiniGameScenes.h"
 #include "minigames/MiniGameTags.h"
+#include "minigames/ScoreBoard.h"
 #include "platform/AudioEngine.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
@@ -142,7 +143,10 @@ void Mini_game_complated_screen::popIn()
 
 void Mini_game_complated_screen::restart_game()
 {
-    MiniGameScenes::getInstance().restart(check_which_minigame);
+    if (auto* board = dynamic_cast<ScoreBoard*>(getParent()))
+        board->restartPlay();
+    else
+        MiniGameScenes::getInstance().restart(check_which_minigame);
 }
 
 bool Mini_game_complated_screen::onTouchesBegan(engine::Touch*, engine::Event*)

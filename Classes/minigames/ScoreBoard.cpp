@@ -554,6 +554,20 @@ void ScoreBoard::onPauseTouch()
     }
 }
 
+void ScoreBoard::restartPlay()
+{
+    const ScoreBoardGame* host = game();
+    engine::Scene* own = host != nullptr ? host->createRestartScene() : nullptr;
+    if (own == nullptr)
+    {
+        MiniGameScenes::getInstance().restart(check_which_minigame);
+        return;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    director.popScene();
+    director.pushScene(own);
+}
+
 void ScoreBoard::pressPauseMenu(int button)
 {
     engine::Director& director = engine::Director::getInstance();
@@ -566,7 +580,7 @@ void ScoreBoard::pressPauseMenu(int button)
         closePauseLayer();
         break;
     case 2:
-        MiniGameScenes::getInstance().restart(check_which_minigame);
+        restartPlay();
         break;
     case 3:
         director.popScene();

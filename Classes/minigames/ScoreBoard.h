@@ -70,6 +70,9 @@ public:
     /// layer opens.
     void onGameBackKey();
 
+    /// Pops the game and pushes a new one: the game's own restart scene, else the running kind's.
+    void restartPlay();
+
     /// An input lock of `seconds` (the whole dispatcher off, back on once after the delay).
     void Touch_Method(float seconds) { lockInput(seconds); }
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;

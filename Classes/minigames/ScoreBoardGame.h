@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 /// What the score board reads of, and asks of, the game layer it is a child of. A timed game derives from
@@ -25,6 +29,9 @@ public:
     /// `fun_Check_InterSect`, `fun_SpeedAction`, `fun_Reset_Speed`) unscheduled, its pet's actions stopped
     /// and its tracks cleared.
     virtual void stopPlaySteps() {}
+    /// A new scene of this very game for the board's restarts, when its kind would open another game;
+    /// nullptr: the game of the running kind.
+    virtual engine::Scene* createRestartScene() const { return nullptr; }
 
 protected:
     ScoreBoardGame() = default;

@@ -225,14 +225,22 @@ TEST(MiniGameChooser, AGameNotInTheGameYetOnlyClicks)
     Harness harness;
     Mini_game_Level_Screen* chooser = openChooser(harness);
     ASSERT_NE(chooser, nullptr);
+    // A first-page button whose game has not joined yet (the games join one by one).
+    int button = 0;
+    for (int b = 1; b <= 4 && button == 0; ++b)
+        if (game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(b)).create == nullptr)
+            button = b;
+    if (button == 0)
+        GTEST_SKIP() << "every game of the first page is in";
+    const std::string name = game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(button)).name;
     check_which_minigame = 0;
     harness.clearRecords();
-    tapAt(harness, kButtons[2]);
+    tapAt(harness, kButtons[static_cast<std::size_t>(button)]);
     EXPECT_EQ(countOf(harness.playedEffects(), "Other button.mp3"), 1);
     EXPECT_TRUE(inputOn());
     harness.seconds(1.0);
     EXPECT_EQ(harness.stack().back(), "Mini_game_Level_Screen");
-    EXPECT_EQ(harness.logged("Connect_the_kitty is not in the game yet"), 1);
+    EXPECT_EQ(harness.logged(name + " is not in the game yet"), 1);
     EXPECT_EQ(check_which_minigame, 0);
 }
 

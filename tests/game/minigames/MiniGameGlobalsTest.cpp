@@ -2,6 +2,7 @@
 #include "GameEntry.h"
 #include "Harness.h"
 #include "StateDump.h"
+#include "core/SceneTable.h"
 #include "minigames/MiniGameScenes.h"
 #include "scene/Scene.h"
 
@@ -30,5 +31,6 @@ TEST(MiniGameGlobals, TheDumpNamesThemAndANewProcessForgetsThemAndTheRegisteredG
     EXPECT_EQ(Lv1_Char_No_Of_Tap, 0);
     EXPECT_EQ(built_the_kitty_once, 0);
     EXPECT_EQ(game::MiniGameScenes::getInstance().game(6).name, "Double_tap_the_kitty");
-    EXPECT_EQ(game::MiniGameScenes::getInstance().game(6).create, nullptr);
+    EXPECT_EQ(game::MiniGameScenes::getInstance().game(6).create, game::SceneTable::find("Double_tap_the_kitty"))
+        << "the probe is forgotten";
 }

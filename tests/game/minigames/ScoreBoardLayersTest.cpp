@@ -146,8 +146,15 @@ TEST(ScoreBoardLayers, ThePauseMenuRestartsOrLeavesTheGame)
 
 TEST(ScoreBoardLayers, RestartLevelOfAKindWithoutAGameOnlyClicks)
 {
+    // A kind whose game has not joined yet (the games join one by one).
+    int kind = 0;
+    for (int k = game::MiniGameScenes::kFirstKind; k <= game::MiniGameScenes::kLastKind && kind == 0; ++k)
+        if (game::MiniGameScenes::getInstance().game(k).create == nullptr)
+            kind = k;
+    if (kind == 0)
+        GTEST_SKIP() << "every kind has its game";
     Harness harness;
-    TestGame* play = startGame(harness, 6);
+    TestGame* play = startGame(harness, kind);
     ASSERT_NE(play, nullptr);
     closeHelp(harness);
     tapAt(harness, kPauseButton);
@@ -158,7 +165,7 @@ TEST(ScoreBoardLayers, RestartLevelOfAKindWithoutAGameOnlyClicks)
     EXPECT_EQ(harness.stack().back(), "TestGame");
     EXPECT_EQ(play->board->Is_Paused, 1);
     EXPECT_EQ(countOf(harness.playedEffects(), "Other button.mp3"), 1);
-    EXPECT_EQ(harness.logged("Double_tap_the_kitty is not in the game yet"), 1);
+    EXPECT_EQ(harness.logged(game::MiniGameScenes::getInstance().game(kind).name + " is not in the game yet"), 1);
 }
 
 TEST(ScoreBoardLayers, TheGamesBackKeyLadder)
