@@ -6,19 +6,19 @@
 
 namespace engine {
 
-class Animation;
+class FrameAnimation;
 class SpriteFrame;
 
-/// Plays an Animation on a Sprite: duration = delay units × delay per unit × loops. Ends showing the last
+/// Plays a FrameAnimation on a Sprite: duration = delay units × delay per unit × loops. Ends showing the last
 /// frame, or the frame from before it started when the animation restores it. Retains the animation.
 class Animate : public ActionInterval
 {
 public:
     /// nullptr for a null animation.
-    static Animate* create(Animation* animation);
+    static Animate* create(FrameAnimation* animation);
     ~Animate() override;
 
-    Animation* getAnimation() const { return m_animation; }
+    FrameAnimation* getAnimation() const { return m_animation; }
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
@@ -29,9 +29,9 @@ protected:
     Animate() = default;
 
 private:
-    Animation* m_animation = nullptr;      // retained
+    FrameAnimation* m_animation = nullptr;  // retained
     SpriteFrame* m_originalFrame = nullptr; // retained while running, when restoring
-    std::vector<float> m_splitTimes;       // fraction of one pass at which each frame starts
+    std::vector<float> m_splitTimes;        // fraction of one pass at which each frame starts
     std::size_t m_nextFrame = 0;
     unsigned m_executedLoops = 0;
 };
