@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
     /// The editor version the file names, "" when it names none.
     const std::string& getVersion() const { return m_version; }
 
-    /// Lookups by exact name; nullptr or -1 when absent.
+    /// Lookups by exact name, through an index (constant time); nullptr or -1 when absent.
     const BoneData* findBone(const std::string& name) const;
     int findBoneIndex(const std::string& name) const;
     const SlotData* findSlot(const std::string& name) const;
@@ -55,6 +56,11 @@ private:
     std::vector<std::unique_ptr<Animation>> m_animations;
     const Skin* m_defaultSkin = nullptr;
     std::string m_version;
+    // Name to position; the first of a repeated name wins, as a scan from the front would find.
+    std::unordered_map<std::string, int> m_boneIndex;
+    std::unordered_map<std::string, int> m_slotIndex;
+    std::unordered_map<std::string, int> m_skinIndex;
+    std::unordered_map<std::string, int> m_animationIndex;
 };
 
 } // namespace engine

@@ -177,6 +177,8 @@ void noteConstraints(JsonReader& reader, const Json& root)
 
 bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, SkeletonData& data)
 {
+    if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
+        return reader.fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
     Json root;
     try
     {

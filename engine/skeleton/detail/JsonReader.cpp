@@ -1,5 +1,6 @@
 #include "skeleton/detail/JsonReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
@@ -47,6 +48,36 @@ const Json* field(const Json& object, const char* key)
 }
 
 } // namespace
+
+int JsonReader::nestingDepth(const std::string& text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return deepest;
+}
 
 bool JsonReader::fail(const std::string& message)
 {

@@ -18,7 +18,15 @@ using Json = nlohmann::ordered_json;
 class JsonReader
 {
 public:
+    /// Real exports nest about 8 levels (deform keys); anything deeper is refused before parsing, so that no
+    /// recursive walk over the tree can run out of stack.
+    static constexpr int kMaxDepth = 64;
+
     explicit JsonReader(float scale) : m_scale(scale) {}
+
+    /// The deepest nesting of arrays and objects in the text (brackets inside strings do not count), stopping
+    /// early once it passes `limit`.
+    static int nestingDepth(const std::string& text, int limit);
 
     float getScale() const { return m_scale; }
 

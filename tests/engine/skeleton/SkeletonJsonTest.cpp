@@ -246,3 +246,48 @@ TEST(SkeletonJson, SurvivesEveryTruncationAndManyByteFlipsOfARealFile)
         AutoreleasePool::getInstance().clear();
     }
 }
+
+TEST(SkeletonJson, RefusesNestingDeeperThanAnExportNeedsWithOneLine)
+{
+    // An unknown key may hold anything, so depth alone decides; brackets inside strings do not count.
+    const auto nested = [](int depth) {
+        return R"({"bones":[{"name":"root"}],"extra":)" + std::string(static_cast<std::size_t>(depth - 1), '[') +
+               std::string(static_cast<std::size_t>(depth - 1), ']') + R"(,"note":"[[[[[[[[[[[[[[[["})";
+    };
+    struct Case
+    {
+        int depth;
+        bool loads;
+    };
+    for (const Case c : {Case{64, true}, Case{65, false}, Case{50000, false}})
+    {
+        LogCapture log;
+        SkeletonData* data = readText(nested(c.depth));
+        EXPECT_EQ(data != nullptr, c.loads) << c.depth;
+        if (!c.loads)
+        {
+            ASSERT_EQ(log.lines().size(), 1u) << c.depth;
+            EXPECT_NE(log.lines()[0].text.find("nested deeper than 64"), std::string::npos);
+        }
+    }
+}
+
+TEST(SkeletonJson, FindsEveryNameOfALargeFileThroughItsIndex)
+{
+    constexpr int kBones = 40000;
+    std::string json = R"({"bones":[{"name":"b0"})";
+    for (int i = 1; i < kBones; ++i)
+        json += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i / 2) + R"("})";
+    json += R"(],"slots":[{"name":"s","bone":"b39999"}],"skins":{"default":{},"extra":{}},)"
+            R"("animations":{"walk":{},"idle":{}}})";
+    Retained<SkeletonData> data(readText(json));
+    ASSERT_NE(data.get(), nullptr);
+    for (int i : {0, 1, 20000, kBones - 1})
+        EXPECT_EQ(data->findBoneIndex("b" + std::to_string(i)), i);
+    EXPECT_EQ(data->findBone("b39999")->parentIndex, 19999);
+    EXPECT_EQ(data->findSlotIndex("s"), 0);
+    EXPECT_EQ(data->findSkin("extra"), data->getSkins()[1].get());
+    EXPECT_EQ(data->findAnimation("idle"), data->getAnimations()[1].get());
+    EXPECT_EQ(data->findBoneIndex("b40000"), -1);
+    EXPECT_EQ(data->findAnimation("Idle"), nullptr);
+}
