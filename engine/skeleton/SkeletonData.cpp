@@ -47,6 +47,30 @@ void SkeletonData::addAnimation(std::unique_ptr<Animation> animation)
     m_animations.push_back(std::move(animation));
 }
 
+void SkeletonData::addIkConstraint(IkConstraintData constraint)
+{
+    constraint.index = static_cast<int>(m_ikConstraints.size());
+    m_ikIndex.try_emplace(constraint.name, constraint.index);
+    m_ikConstraints.push_back(std::move(constraint));
+}
+
+void SkeletonData::addTransformConstraint(TransformConstraintData constraint)
+{
+    constraint.index = static_cast<int>(m_transformConstraints.size());
+    m_transformIndex.try_emplace(constraint.name, constraint.index);
+    m_transformConstraints.push_back(std::move(constraint));
+}
+
+int SkeletonData::findIkConstraintIndex(const std::string& name) const
+{
+    return lookUp(m_ikIndex, name);
+}
+
+int SkeletonData::findTransformConstraintIndex(const std::string& name) const
+{
+    return lookUp(m_transformIndex, name);
+}
+
 const BoneData* SkeletonData::findBone(const std::string& name) const
 {
     const int index = findBoneIndex(name);

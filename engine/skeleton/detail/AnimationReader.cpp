@@ -3,8 +3,10 @@
 #include "skeleton/Animation.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
+#include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SlotColorTimeline.h"
+#include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,10 @@ bool AnimationReader::readAnimation(const std::string& name, const Json& map, Sk
             m_reader.skip("draw order keys");
             ok = readKeyTimes(value, where + ", draw order");
         }
+        else if (section == "ik")
+            ok = readIkTimelines(value, data, timelines);
+        else if (section == "transform")
+            ok = readTransformTimelines(value, data, timelines);
         else if (section == "events")
             ok = readKeyTimes(value, where + ", events");
         else
@@ -116,9 +122,8 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
             }
             const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
             auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
-            const auto readValues =
-                [this, fields, scale](const Json& key, std::span<float> values, const std::string& at)
-            {
+            const auto readValues = [this, fields, scale](const Json& key, std::span<float> values,
+                                                          const std::string& at) {
                 for (std::size_t i = 0; i < values.size(); ++i)
                 {
                     values[i] = fields->defaults[i];
@@ -165,8 +170,7 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             }
             const bool twoColor = type == "twoColor";
             auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
-            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w)
-            {
+            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w) {
                 Color4F light;
                 Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
                 bool present = false;
@@ -183,6 +187,69 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             if (timeline->getKeyCount() > 0)
                 out.push_back(std::move(timeline));
         }
+    }
+    return true;
+}
+
+bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'ik' of an animation"))
+        return false;
+    for (const auto& [name, keys] : map.items())
+    {
+        const std::string where = "animation of ik constraint '" + name + "'";
+        const int index = data.findIkConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        auto timeline = std::make_unique<IkConstraintTimeline>(index);
+        const float scale = m_reader.getScale();
+        const auto readValues = [this, scale](const Json& key, std::span<float> v, const std::string& at) {
+            float mix = 1.0f, softness = 0.0f;
+            bool bendPositive = true, compress = false, stretch = false;
+            if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
+                !m_reader.readBool(key, "bendPositive", bendPositive, at) ||
+                !m_reader.readBool(key, "compress", compress, at) || !m_reader.readBool(key, "stretch", stretch, at))
+                return false;
+            v[0] = mix;
+            v[1] = softness * scale;
+            v[2] = bendPositive ? 1.0f : -1.0f;
+            v[3] = compress ? 1.0f : 0.0f;
+            v[4] = stretch ? 1.0f : 0.0f;
+            return true;
+        };
+        if (!readKeyframes(keys, *timeline, readValues, where))
+            return false;
+        if (timeline->getKeyCount() > 0)
+            out.push_back(std::move(timeline));
+    }
+    return true;
+}
+
+bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'transform' of an animation"))
+        return false;
+    for (const auto& [name, keys] : map.items())
+    {
+        const std::string where = "animation of transform constraint '" + name + "'";
+        const int index = data.findTransformConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        auto timeline = std::make_unique<TransformConstraintTimeline>(index);
+        const auto readValues = [this](const Json& key, std::span<float> v, const std::string& at) {
+            static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
+            for (std::size_t i = 0; i < 4; ++i)
+            {
+                v[i] = 1.0f;
+                if (!m_reader.readNumber(key, kMixes[i], v[i], at))
+                    return false;
+            }
+            return true;
+        };
+        if (!readKeyframes(keys, *timeline, readValues, where))
+            return false;
+        if (timeline->getKeyCount() > 0)
+            out.push_back(std::move(timeline));
     }
     return true;
 }

@@ -34,6 +34,8 @@ private:
     bool readAnimation(const std::string& name, const Json& map, SkeletonData& data);
     bool readBoneTimelines(const Json& bones, const SkeletonData& data, Timelines& out);
     bool readSlotTimelines(const Json& slots, const SkeletonData& data, Timelines& out);
+    bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
                        const std::string& where);
     bool readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where);

@@ -133,8 +133,7 @@ TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeatures
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0].text;
     EXPECT_EQ(log.lines()[0].priority, log::Priority::Warn);
-    for (const char* feature : {"ik constraints", "mesh attachments", "boundingbox attachments", "draw order keys",
-                                "ik keys", "transform modes", "not-in-atlas"})
+    for (const char* feature : {"mesh attachments", "boundingbox attachments", "draw order keys", "not-in-atlas"})
         EXPECT_NE(line.find(feature), std::string::npos) << feature << " in: " << line;
 }
 
