@@ -1,10 +1,12 @@
 #include "GameEntry.h"
 
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/LocalDate.h"
 #include "shell/GameApplication.h"
-#include "shell/GameGlobals.h"
-#include "shell/LocalDate.h"
 #include "shell/NativeEntryPoints.h"
+#include "toolkit/PhysicsShapeCache.h"
+#include "toolkit/SkeletonDataCache.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ std::unique_ptr<engine::Application> createApplication()
 void resetGlobals()
 {
     resetSharedGlobals();
+    SkeletonDataCache::reset();
+    PhysicsShapeCache::reset();
     LocalDate::forgetTimezoneOffset();
 }
 

@@ -68,8 +68,6 @@ void Session::launch()
 
 void Session::shutdown()
 {
-    for (auto& entry : m_touches)
-        entry.second->release();
     m_touches.clear();
     if (!m_application)
         return;
@@ -117,23 +115,18 @@ engine::Touch* Session::touchFor(int id, Vec2 point, bool create)
     if (it != m_touches.end())
     {
         it->second->setTouchInfo(view);
-        return it->second;
+        return it->second.get();
     }
     if (!create)
         return nullptr;
-    engine::Touch* touch = engine::Touch::create(id, view);
-    touch->retain();
-    m_touches[id] = touch;
+    engine::Touch* touch = engine::Touch::create(id, view, Director::getInstance().getWinSize().height);
+    m_touches[id].reset(touch);
     return touch;
 }
 
 void Session::dropTouch(int id)
 {
-    auto it = m_touches.find(id);
-    if (it == m_touches.end())
-        return;
-    it->second->release();
-    m_touches.erase(it);
+    m_touches.erase(id);
 }
 
 void Session::touchDown(Vec2 point, int id)
@@ -153,10 +146,9 @@ void Session::touchUp(Vec2 point, int id)
 {
     if (engine::Touch* touch = touchFor(id, point, false))
     {
-        touch->retain();
+        const engine::RefPtr<engine::Touch> held(touch);
         dropTouch(id);
         Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Ended, {touch});
-        touch->release();
     }
 }
 
@@ -164,10 +156,9 @@ void Session::touchCancel(Vec2 point, int id)
 {
     if (engine::Touch* touch = touchFor(id, point, false))
     {
-        touch->retain();
+        const engine::RefPtr<engine::Touch> held(touch);
         dropTouch(id);
         Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Cancelled, {touch});
-        touch->release();
     }
 }
 

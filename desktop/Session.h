@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/RefPtr.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,7 +82,7 @@ private:
 
     SessionOptions m_options;
     std::unique_ptr<engine::Application> m_application;
-    std::map<int, engine::Touch*> m_touches; // retained while the finger is down
+    std::map<int, engine::RefPtr<engine::Touch>> m_touches; // while the finger is down
     std::uint64_t m_frames = 0;
 };
 

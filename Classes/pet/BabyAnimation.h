@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,20 +1,22 @@
 #include "shell/GameApplication.h"
 
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/HostRoles.h"
+#include "core/LanguageTable.h"
+#include "core/MultiLanguageDictionary.h"
+#include "core/VideoPlayerControl.h"
+#include "core/demoClass.h"
 #include "platform/AudioEngine.h"
 #include "platform/HostBridge.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
 #include "shell/AdScaleOnSceneChange.h"
-#include "shell/GameGlobals.h"
-#include "shell/GameLog.h"
-#include "shell/HostRoles.h"
-#include "shell/LanguageTable.h"
 #include "shell/LaunchSettings.h"
 #include "shell/MainScreen.h"
-#include "shell/MultiLanguageDictionary.h"
-#include "shell/VideoPlayerControl.h"
-#include "shell/demoClass.h"
+
+namespace game {
 
 using engine::AudioEngine;
 using engine::Director;
@@ -122,3 +124,5 @@ void GameApplication::DownloadVideoFromURL(const char* file)
     }
     engine::log::print(game::kLogTag, "Application 4");
 }
+
+} // namespace game

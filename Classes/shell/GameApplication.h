@@ -2,6 +2,8 @@
 
 #include "platform/Application.h"
 
+namespace game {
+
 /// The game's application object, made once per process by game::createApplication(). Its launch hook
 /// starts the game; background and foreground silence and restore it.
 class GameApplication : public engine::Application
@@ -25,3 +27,5 @@ public:
     /// Asks the host to download the video; it answers with "downloadVideoSuccess". Null is the empty name.
     void DownloadVideoFromURL(const char* file) override;
 };
+
+} // namespace game

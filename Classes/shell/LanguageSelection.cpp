@@ -1,18 +1,20 @@
 #include "shell/LanguageSelection.h"
 
+#include "core/GameGlobals.h"
+#include "core/LanguageTable.h"
+#include "core/demoClass.h"
 #include "platform/UserDefault.h"
 #include "render/Menu.h"
 #include "render/MenuItemImage.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/LanguageTable.h"
 #include "shell/MainScreen.h"
-#include "shell/demoClass.h"
 #include "toolkit/SoundHelpers.h"
 
 #include <array>
 #include <cstdio>
+
+namespace game {
 
 namespace {
 constexpr float kOffsetY = 22.0f;
@@ -106,3 +108,5 @@ void LanguageSelection::navigate(float)
 {
     engine::Director::getInstance().replaceScene(MainScreen::createScene());
 }
+
+} // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 namespace engine {
 class Menu;
 class MenuItemImage;
 } // namespace engine
+
+namespace game {
 
 /// A popup of eleven flag buttons and a close button; every flag selects English (13), stores the choice and
 /// returns to the title scene. Nothing opens it. No screen view, no squeeze; its key and touch handlers do
@@ -29,3 +31,5 @@ private:
     engine::MenuItemImage* addButton(const std::string& image, int tag, const engine::Vec2& position);
     void chooseEnglish();
 };
+
+} // namespace game

@@ -1,8 +1,8 @@
 #include "shell/LaunchSettings.h"
 
+#include "core/LocalDate.h"
+#include "core/StoredSettings.h"
 #include "platform/UserDefault.h"
-#include "shell/LocalDate.h"
-#include "shell/StoredSettings.h"
 #include "toolkit/SkeletonDataCache.h"
 
 #include <algorithm>
@@ -24,9 +24,6 @@ UserDefault& settings()
 {
     return UserDefault::getInstance();
 }
-
-
-
 
 std::string meterKey(const char* prefix, int tag)
 {

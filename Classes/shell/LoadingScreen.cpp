@@ -1,14 +1,16 @@
 #include "shell/LoadingScreen.h"
 
+#include "core/QevMultiLanguageString.h"
+#include "core/demoClass.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
+#include "rooms/RoomScenes.h"
 #include "scene/Director.h"
-#include "pet/CareView.h"
-#include "shell/QevMultiLanguageString.h"
-#include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
+
+namespace game {
 
 namespace {
 constexpr float kHandOverSeconds = 3.0f;
@@ -64,5 +66,7 @@ void LoadingScreen::addCaption()
 void LoadingScreen::Start_Vocal(float)
 {
     demoClass::QEVPromotion_HideMoreButton();
-    engine::Director::getInstance().replaceScene(CareView::createScene());
+    RoomScenes::replace(RoomScenes::room(RoomScenes::kHomeRoom));
 }
+
+} // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 namespace engine {
 class ProgressTimer;
 }
+
+namespace game {
 
 /// The short scene between the title scene and the home room: a cat fills up from the bottom over 2.5 s
 /// under the localised "Loading..." caption, and at 3.0 s the home room replaces it. Touches and keys do
@@ -25,3 +27,5 @@ private:
 
     engine::ProgressTimer* m_progressBar = nullptr; // a child
 };
+
+} // namespace game

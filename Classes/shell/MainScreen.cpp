@@ -1,7 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "actions/DelayTime.h"
-#include "actions/EaseBackInOut.h"
+#include "actions/EasingAction.h"
 #include "actions/FadeIn.h"
 #include "actions/FadeOut.h"
 #include "actions/MoveTo.h"
@@ -12,6 +12,9 @@
 #include "actions/Spawn.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/demoClass.h"
 #include "platform/AudioEngine.h"
 #include "platform/UserDefault.h"
 #include "render/ParticleSystemQuad.h"
@@ -19,10 +22,7 @@
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/GameLog.h"
 #include "shell/LoadingScreen.h"
-#include "shell/demoClass.h"
 #include "skeleton/SkeletonData.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
@@ -32,6 +32,8 @@
 
 #include <array>
 #include <cstdio>
+
+namespace game {
 
 using engine::Vec2;
 
@@ -502,3 +504,5 @@ void MainScreen::onBackKey()
 {
     demoClass::getInstance();
 }
+
+} // namespace game

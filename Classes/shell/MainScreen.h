@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
 
 namespace engine {
 class Sprite;
 }
 
 namespace game {
+
 class SkeletonAnimation;
-}
 
 /// The title scene: the pet dancing on a stage between pulsing speakers and swinging lights, the title
 /// banner, the sound switch and the share button. Touching the pet plays a sparkle and leads to the loading
@@ -75,3 +75,5 @@ private:
     engine::Sprite* m_shareButton = nullptr;   // a child
     engine::Sprite* m_title = nullptr;         // in a child layer of its own
 };
+
+} // namespace game

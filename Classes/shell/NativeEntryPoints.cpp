@@ -1,17 +1,17 @@
 #include "shell/NativeEntryPoints.h"
 
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/HostRoles.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/MessageBox.h"
 #include "platform/NativeEntries.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/GameLog.h"
-#include "shell/HostRoles.h"
-#include "shell/StoredSettings.h"
-#include "shell/demoClass.h"
 
 #include <climits>
 #include <cstdlib>
@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 constexpr char kVideoSuffix[] = ".mp4";
-
 
 /// Leading blanks, an optional sign, digits up to the first non-digit; 0 without digits. Clamped to
 /// the int range instead of overflowing.

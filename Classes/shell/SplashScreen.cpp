@@ -1,10 +1,12 @@
 #include "shell/SplashScreen.h"
 
+#include "core/demoClass.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
 #include "shell/MainScreen.h"
-#include "shell/demoClass.h"
 #include "toolkit/CreationHelpers.h"
+
+namespace game {
 
 namespace {
 constexpr float kHandOverSeconds = 0.5f;
@@ -38,3 +40,5 @@ void SplashScreen::RunMyScene(float)
     demoClass::LoadQEVPromotion();
     engine::Director::getInstance().replaceScene(MainScreen::createScene());
 }
+
+} // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "core/Screen.h"
+
+namespace game {
 
 /// A start screen that waits for the host's notice that the expansion file is mounted (stored
 /// "isObbLoaded") and then moves on to the title scene. Nothing opens it. No screen view, no squeeze,
@@ -15,3 +17,5 @@ public:
     /// The hand-over to the title scene.
     void RunMyScene(float);
 };
+
+} // namespace game

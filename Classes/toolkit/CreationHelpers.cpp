@@ -1,5 +1,6 @@
 #include "toolkit/CreationHelpers.h"
 
+#include "core/GameGlobals.h"
 #include "render/Label.h"
 #include "render/Menu.h"
 #include "render/MenuItemImage.h"
@@ -7,7 +8,6 @@
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/SkeletonAnimation.h"
 
 #include <cstdio>

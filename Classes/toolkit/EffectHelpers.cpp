@@ -2,16 +2,15 @@
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
-#include "actions/EaseBackOut.h"
-#include "actions/EaseSineOut.h"
+#include "actions/EasingAction.h"
 #include "actions/MoveTo.h"
 #include "actions/Place.h"
 #include "actions/Repeat.h"
 #include "actions/RepeatForever.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
+#include "core/GameGlobals.h"
 #include "scene/Node.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/ToolkitTags.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "actions/RepeatForever.h"
 #include "actions/RotateBy.h"
+#include "core/GameGlobals.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/ToolkitTags.h"
 

@@ -1,10 +1,10 @@
 #include "toolkit/ParticleSetup.h"
 
+#include "core/GameGlobals.h"
 #include "platform/AudioEngine.h"
 #include "render/ParticleSystemQuad.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "shell/GameGlobals.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "toolkit/PhysicsHelpers.h"
 
+#include "core/GameGlobals.h"
 #include "render/Sprite.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/PhysicsShapeCache.h"
 #include "toolkit/ToolkitTags.h"
 

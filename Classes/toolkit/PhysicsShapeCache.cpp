@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/GameLog.h"
 #include "platform/FileUtils.h"
-#include "shell/GameLog.h"
 #include "toolkit/ToolkitTags.h"
 
 #include <box2d/box2d.h>

@@ -1,9 +1,9 @@
 #include "toolkit/SkeletonAnimation.h"
 
 #include "base/Log.h"
+#include "core/GameLog.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "shell/GameLog.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/AtlasPage.h"
 #include "skeleton/AtlasRegion.h"

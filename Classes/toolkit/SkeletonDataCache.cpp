@@ -1,9 +1,9 @@
 #include "toolkit/SkeletonDataCache.h"
 
 #include "base/Log.h"
+#include "core/GameLog.h"
+#include "core/StoredSettings.h"
 #include "platform/UserDefault.h"
-#include "shell/GameLog.h"
-#include "shell/StoredSettings.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonData.h"
 
@@ -26,9 +26,6 @@ UserDefault& settings()
 {
     return UserDefault::getInstance();
 }
-
-
-
 
 std::string flagKey(const std::string& atlasFile)
 {

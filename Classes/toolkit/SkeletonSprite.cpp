@@ -1,9 +1,9 @@
 #include "toolkit/SkeletonSprite.h"
 
 #include "base/Log.h"
+#include "core/GameLog.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "shell/GameLog.h"
 #include "skeleton/Bone.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonData.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
-#include "shell/GameLog.h"
+#include "core/GameLog.h"
 #include "skeleton/Animation.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/Skeleton.h"

@@ -1,7 +1,7 @@
 #include "toolkit/StoredCounters.h"
 
+#include "core/StoredSettings.h"
 #include "platform/UserDefault.h"
-#include "shell/StoredSettings.h"
 
 namespace game {
 

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-ActionEase::~ActionEase()
-{
-    safeRelease(m_inner);
-}
-
 bool ActionEase::initWithAction(ActionInterval* action)
 {
     if (action == nullptr)
@@ -16,7 +11,7 @@ bool ActionEase::initWithAction(ActionInterval* action)
         log::warn("actions", "easing: null inner action");
         return false;
     }
-    assignRetained(m_inner, action);
+    m_inner.reset(action);
     return ActionInterval::initWithDuration(action->getDuration());
 }
 

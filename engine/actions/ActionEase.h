@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 namespace engine {
 
@@ -9,8 +10,6 @@ namespace engine {
 class ActionEase : public ActionInterval
 {
 public:
-    ~ActionEase() override;
-
     /// Each easing copies itself around a copy of the inner action; nullptr if the inner cannot be copied.
     ActionEase* clone() const override = 0;
     /// Each easing gives its mirror curve around the inner's reverse; nullptr if the inner has none.
@@ -20,7 +19,7 @@ public:
     /// Gives the inner action the eased progress.
     void update(float time) override;
 
-    ActionInterval* getInnerAction() const { return m_inner; }
+    ActionInterval* getInnerAction() const { return m_inner.get(); }
 
 protected:
     ActionEase() = default;
@@ -34,7 +33,7 @@ protected:
     ActionInterval* reverseInner() const;
 
 private:
-    ActionInterval* m_inner = nullptr; // retained
+    RefPtr<ActionInterval> m_inner;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager()
 {
     removeAllActions();
@@ -31,14 +33,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     if (element == nullptr)
     {
         auto created = std::make_unique<Element>();
-        created->target = target;
+        created->target.reset(target);
         created->paused = paused;
-        target->retain();
         element = created.get();
         m_elements.push_back(std::move(created));
     }
-    action->retain();
-    element->actions.push_back({action, m_frame, true});
+    element->actions.push_back({RefPtr<Action>(action), m_frame, true});
     action->startWithTarget(target);
 }
 
@@ -115,7 +115,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
     for (const Running& running : element->actions)
     {
         if (running.alive && running.action->getTag() == tag)
-            return running.action;
+            return running.action.get();
     }
     return nullptr;
 }
@@ -167,10 +167,12 @@ void ActionManager::update(float dt, std::uint64_t frame)
             continue;
         for (std::size_t a = 0; a < m_elements[e]->actions.size(); ++a)
         {
-            Running running = m_elements[e]->actions[a];
+            const Running& running = m_elements[e]->actions[a];
             if (!running.alive || running.startFrame == frame)
                 continue;
-            running.action->step(dt);
+            // The vector may grow during the step; the action stays alive in it (removals wait for compact).
+            Action* action = running.action.get();
+            action->step(dt);
             // The step may have removed the action, or paused the target.
             Running& current = m_elements[e]->actions[a];
             if (current.alive && current.action->isDone())
@@ -190,27 +192,25 @@ void ActionManager::compact()
 {
     if (m_updateDepth > 0)
         return;
-    std::vector<Action*> releasedActions;
-    std::vector<Node*> releasedTargets;
+    std::vector<RefPtr<Action>> releasedActions;
+    std::vector<RefPtr<Node>> releasedTargets;
     for (auto& element : m_elements)
     {
         for (Running& running : element->actions)
         {
             if (!running.alive)
-                releasedActions.push_back(running.action);
+                releasedActions.push_back(std::move(running.action));
         }
         std::erase_if(element->actions, [](const Running& r) { return !r.alive; });
         if (element->actions.empty())
             element->alive = false;
         if (!element->alive)
-            releasedTargets.push_back(element->target);
+            releasedTargets.push_back(std::move(element->target));
     }
     std::erase_if(m_elements, [](const auto& e) { return !e->alive; });
     // Releasing can destroy nodes, whose destructors call back in here; do it after the tables are consistent.
-    for (Action* action : releasedActions)
-        action->release();
-    for (Node* target : releasedTargets)
-        target->release();
+    releasedActions.clear();
+    releasedTargets.clear();
 }
 
 } // namespace engine

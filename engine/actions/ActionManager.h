@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +17,7 @@ class Node;
 class ActionManager
 {
 public:
-    ActionManager() = default;
+    ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();
@@ -42,13 +44,13 @@ public:
 private:
     struct Running
     {
-        Action* action = nullptr; // retained
+        RefPtr<Action> action;
         std::uint64_t startFrame = 0;
         bool alive = true;
     };
     struct Element
     {
-        Node* target = nullptr; // retained
+        RefPtr<Node> target;
         std::vector<Running> actions;
         bool paused = false;
         bool alive = true;

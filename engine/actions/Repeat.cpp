@@ -7,17 +7,11 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
     if (action == nullptr)
         return nullptr;
     auto* repeat = new Repeat();
-    action->retain();
-    repeat->m_inner = action;
+    repeat->m_inner.reset(action);
     repeat->m_times = times;
     repeat->initWithDuration(static_cast<float>(double(action->getDuration()) * times));
     repeat->autorelease();
     return repeat;
-}
-
-Repeat::~Repeat()
-{
-    safeRelease(m_inner);
 }
 
 void Repeat::startWithTarget(Node* target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 #include <cstdint>
 
@@ -12,7 +13,6 @@ class Repeat : public ActionInterval
 {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
-    ~Repeat() override;
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -30,7 +30,7 @@ private:
     /// Brings the passes up to `seconds` since start; precise for huge counts because it works in seconds.
     void advanceTo(double seconds, bool finish);
 
-    FiniteTimeAction* m_inner = nullptr; // retained
+    RefPtr<FiniteTimeAction> m_inner;
     std::uint64_t m_times = 0;
     std::uint64_t m_completed = 0;
 };

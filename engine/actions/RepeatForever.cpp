@@ -9,16 +9,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
     if (action == nullptr)
         return nullptr;
     auto* repeat = new RepeatForever();
-    action->retain();
-    repeat->m_inner = action;
+    repeat->m_inner.reset(action);
     repeat->initWithDuration(action->getDuration());
     repeat->autorelease();
     return repeat;
-}
-
-RepeatForever::~RepeatForever()
-{
-    safeRelease(m_inner);
 }
 
 void RepeatForever::startWithTarget(Node* target)

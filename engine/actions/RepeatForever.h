@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 namespace engine {
 
@@ -9,7 +10,6 @@ class RepeatForever : public ActionInterval
 {
 public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -21,7 +21,7 @@ protected:
     RepeatForever() = default;
 
 private:
-    ActionInterval* m_inner = nullptr; // retained
+    RefPtr<ActionInterval> m_inner;
 };
 
 } // namespace engine

@@ -10,9 +10,8 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
     {
         if (action == nullptr)
             continue;
-        action->retain();
         Step step;
-        step.action = action;
+        step.action.reset(action);
         step.start = total;
         total += action->getDuration();
         step.end = total;
@@ -29,12 +28,6 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
 {
     return createWithVector({first, second});
-}
-
-Sequence::~Sequence()
-{
-    for (Step& step : m_steps)
-        step.action->release();
 }
 
 void Sequence::startWithTarget(Node* target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 #include <cstddef>
 #include <vector>
@@ -20,7 +21,6 @@ public:
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-    ~Sequence() override;
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
@@ -37,7 +37,7 @@ private:
 
     struct Step
     {
-        FiniteTimeAction* action = nullptr; // retained
+        RefPtr<FiniteTimeAction> action;
         double start = 0.0;
         double end = 0.0;
         bool started = false;

@@ -12,8 +12,7 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
     {
         if (action == nullptr)
             continue;
-        action->retain();
-        spawn->m_branches.push_back({action, false});
+        spawn->m_branches.push_back({RefPtr<FiniteTimeAction>(action), false});
         longest = std::max(longest, action->getDuration());
     }
     spawn->initWithDuration(longest);
@@ -21,12 +20,6 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
         spawn->setDuration(0.0f);
     spawn->autorelease();
     return spawn;
-}
-
-Spawn::~Spawn()
-{
-    for (Branch& branch : m_branches)
-        branch.action->release();
 }
 
 void Spawn::startWithTarget(Node* target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 #include <vector>
 
@@ -17,7 +18,6 @@ public:
         return createWithVector(std::vector<FiniteTimeAction*>{actions...});
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    ~Spawn() override;
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
@@ -33,7 +33,7 @@ private:
 
     struct Branch
     {
-        FiniteTimeAction* action = nullptr; // retained
+        RefPtr<FiniteTimeAction> action;
         bool finished = false;
     };
 

@@ -19,34 +19,30 @@ bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action)
         log::warn("actions", "TargetedAction: null target or action");
         return false;
     }
-    assignRetained(m_forcedTarget, target);
-    assignRetained(m_action, action);
+    m_forcedTarget.reset(target);
+    m_action.reset(action);
     return ActionInterval::initWithDuration(action->getDuration());
 }
 
-TargetedAction::~TargetedAction()
-{
-    safeRelease(m_action);
-    safeRelease(m_forcedTarget);
-}
+TargetedAction::~TargetedAction() = default;
 
 TargetedAction* TargetedAction::clone() const
 {
     auto* copy = dynamic_cast<FiniteTimeAction*>(m_action->clone());
-    return copy != nullptr ? TargetedAction::create(m_forcedTarget, copy) : nullptr;
+    return copy != nullptr ? TargetedAction::create(m_forcedTarget.get(), copy) : nullptr;
 }
 
 TargetedAction* TargetedAction::reverse() const
 {
     auto* reversed = dynamic_cast<FiniteTimeAction*>(m_action->reverse());
-    return reversed != nullptr ? TargetedAction::create(m_forcedTarget, reversed) : nullptr;
+    return reversed != nullptr ? TargetedAction::create(m_forcedTarget.get(), reversed) : nullptr;
 }
 
 void TargetedAction::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     m_instantDone = false;
-    m_action->startWithTarget(m_forcedTarget);
+    m_action->startWithTarget(m_forcedTarget.get());
 }
 
 void TargetedAction::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 namespace engine {
 
@@ -21,15 +22,15 @@ public:
     void stop() override;
     void update(float time) override;
 
-    Node* getForcedTarget() const { return m_forcedTarget; }
+    Node* getForcedTarget() const { return m_forcedTarget.get(); }
 
 protected:
     TargetedAction() = default;
     bool initWithTarget(Node* target, FiniteTimeAction* action);
 
 private:
-    Node* m_forcedTarget = nullptr;       // retained
-    FiniteTimeAction* m_action = nullptr; // retained
+    RefPtr<Node> m_forcedTarget;
+    RefPtr<FiniteTimeAction> m_action;
     bool m_instantDone = false;
 };
 

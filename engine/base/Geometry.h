@@ -53,6 +53,9 @@ struct Size
     static const Size ZERO;
 };
 
+/// The design canvas in points; the window is the same at the exact fit.
+inline constexpr Size kDesignSize{768.0f, 1024.0f};
+
 constexpr Size operator*(Size a, float s) { return {a.width * s, a.height * s}; }
 constexpr Size operator/(Size a, float s) { return {a.width / s, a.height / s}; }
 constexpr bool operator==(Size a, Size b) { return a.width == b.width && a.height == b.height; }

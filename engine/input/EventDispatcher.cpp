@@ -5,8 +5,7 @@
 #include "input/EventListenerTouchAllAtOnce.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "input/Touch.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
+#include "scene/Node.h"
 
 #include <algorithm>
 
@@ -26,14 +25,24 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
         numberInDrawOrder(children[i], order, next);
 }
 
-void releaseAll(std::vector<EventListener*>& listeners)
+using TouchHandler = std::function<void(Touch*, Event*)>;
+
+const TouchHandler& handlerFor(const EventListenerTouchOneByOne& listener, EventTouch::EventCode code)
 {
-    for (EventListener* listener : listeners)
-        listener->release();
-    listeners.clear();
+    switch (code)
+    {
+    case EventTouch::EventCode::Moved:
+        return listener.onTouchMoved;
+    case EventTouch::EventCode::Ended:
+        return listener.onTouchEnded;
+    default:
+        return listener.onTouchCancelled;
+    }
 }
 
 } // namespace
+
+EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher()
 {
@@ -44,35 +53,31 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 {
     if (listener == nullptr || node == nullptr || listener->isRegistered())
         return;
-    listener->retain();
     listener->setSceneGraphNode(node);
     listener->setFixedPriority(0);
     listener->setPaused(!node->isRunning());
     listener->setRegistered(true);
-    m_listeners.push_back(listener);
+    m_listeners.pushBack(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
 {
     if (listener == nullptr || priority == 0 || listener->isRegistered())
         return;
-    listener->retain();
     listener->setSceneGraphNode(nullptr);
     listener->setFixedPriority(priority);
     listener->setPaused(false);
     listener->setRegistered(true);
-    m_listeners.push_back(listener);
+    m_listeners.pushBack(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener)
 {
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-    if (it == m_listeners.end())
+    if (!m_listeners.contains(listener))
         return;
-    m_listeners.erase(it);
     listener->setRegistered(false);
     listener->setSceneGraphNode(nullptr);
-    listener->release();
+    m_listeners.eraseObject(listener);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
@@ -99,9 +104,7 @@ void EventDispatcher::removeAllEventListeners()
         listener->setRegistered(false);
         listener->setSceneGraphNode(nullptr);
     }
-    releaseAll(m_listeners);
-    for (auto& claim : m_claims)
-        releaseAll(claim.second);
+    m_listeners.clear();
     m_claims.clear();
 }
 
@@ -134,12 +137,12 @@ bool EventDispatcher::canDeliver(const EventListener* listener) const
     return m_enabled && listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedSnapshot() const
+RefVector<EventListener> EventDispatcher::orderedSnapshot() const
 {
     std::unordered_map<const Node*, int> order;
     int next = 0;
-    if (Scene* scene = Director::getInstance().getRunningScene())
-        numberInDrawOrder(scene, order, next);
+    if (m_sceneRoot != nullptr)
+        numberInDrawOrder(m_sceneRoot, order, next);
 
     std::vector<EventListener*> before, graph, after;
     for (EventListener* listener : m_listeners)
@@ -164,108 +167,96 @@ std::vector<EventListener*> EventDispatcher::orderedSnapshot() const
     std::vector<EventListener*> result = before;
     result.insert(result.end(), graph.begin(), graph.end());
     result.insert(result.end(), after.begin(), after.end());
-    for (EventListener* listener : result)
-        listener->retain();
-    return result;
+    return RefVector<EventListener>(result);
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersInOrder() const
 {
-    std::vector<EventListener*> result = orderedSnapshot();
-    for (EventListener* listener : result)
-        listener->release();
-    return result;
+    return orderedSnapshot().items();
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, const std::vector<Touch*>& touches)
 {
     if (!m_enabled || touches.empty())
         return;
-    std::vector<EventListener*> listeners = orderedSnapshot();
+    const RefVector<EventListener> listeners = orderedSnapshot();
     EventTouch event(code, touches);
     std::vector<Touch*> remaining = touches;
     dispatchOneByOne(event, listeners, remaining);
     if (!remaining.empty() && !event.isStopped())
         dispatchAllAtOnce(event, listeners, remaining);
-    releaseAll(listeners);
 }
 
-void EventDispatcher::dispatchOneByOne(EventTouch& event, const std::vector<EventListener*>& listeners,
+void EventDispatcher::dispatchOneByOne(EventTouch& event, const RefVector<EventListener>& listeners,
                                        std::vector<Touch*>& remaining)
 {
-    const EventTouch::EventCode code = event.getEventCode();
+    const bool began = event.getEventCode() == EventTouch::EventCode::Began;
     std::vector<Touch*> swallowed;
     for (Touch* touch : remaining)
     {
-        if (code == EventTouch::EventCode::Began)
-        {
-            std::vector<EventListener*>& claims = m_claims[touch->getID()];
-            releaseAll(claims);
-            for (EventListener* base : listeners)
-            {
-                if (base->getType() != EventListener::Type::TouchOneByOne || !canDeliver(base))
-                    continue;
-                auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
-                event.setCurrentTarget(listener->getSceneGraphNode());
-                const bool claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
-                if (claimed)
-                {
-                    listener->retain();
-                    m_claims[touch->getID()].push_back(listener);
-                }
-                // A stopped event ends here, claimed or not; a swallowing claimant hides just this touch.
-                if (event.isStopped())
-                    break;
-                if (claimed && listener->isSwallowTouches())
-                {
-                    swallowed.push_back(touch);
-                    break;
-                }
-            }
-            continue;
-        }
-        auto it = m_claims.find(touch->getID());
-        if (it == m_claims.end())
-            continue;
-        std::vector<EventListener*> claimants = it->second;
-        for (EventListener* claimant : claimants)
-            claimant->retain();
-        for (EventListener* base : claimants)
-        {
-            if (!canDeliver(base))
-                continue;
-            auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
-            event.setCurrentTarget(listener->getSceneGraphNode());
-            auto& handler = code == EventTouch::EventCode::Moved   ? listener->onTouchMoved
-                            : code == EventTouch::EventCode::Ended ? listener->onTouchEnded
-                                                                   : listener->onTouchCancelled;
-            if (handler)
-                handler(touch, &event);
-            if (listener->isSwallowTouches())
-            {
-                swallowed.push_back(touch);
-                break;
-            }
-            if (event.isStopped())
-                break;
-        }
-        releaseAll(claimants);
-        if (code == EventTouch::EventCode::Ended || code == EventTouch::EventCode::Cancelled)
-        {
-            auto done = m_claims.find(touch->getID());
-            if (done != m_claims.end())
-            {
-                releaseAll(done->second);
-                m_claims.erase(done);
-            }
-        }
+        if (began ? claimTouch(event, touch, listeners) : deliverToClaimants(event, touch))
+            swallowed.push_back(touch);
     }
     std::erase_if(remaining, [&swallowed](Touch* t) {
         return std::find(swallowed.begin(), swallowed.end(), t) != swallowed.end();
     });
 }
 
-void EventDispatcher::dispatchAllAtOnce(EventTouch& event, const std::vector<EventListener*>& listeners,
+bool EventDispatcher::claimTouch(EventTouch& event, Touch* touch, const RefVector<EventListener>& listeners)
+{
+    m_claims[touch->getID()].clear();
+    for (EventListener* base : listeners)
+    {
+        if (base->getType() != EventListener::Type::TouchOneByOne || !canDeliver(base))
+            continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+        event.setCurrentTarget(listener->getSceneGraphNode());
+        const bool claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
+        // Looked up again: the handler may have cleared the claims.
+        if (claimed)
+            m_claims[touch->getID()].pushBack(listener);
+        // A stopped event ends here, claimed or not; a swallowing claimant hides just this touch.
+        if (event.isStopped())
+            return false;
+        if (claimed && listener->isSwallowTouches())
+            return true;
+    }
+    return false;
+}
+
+bool EventDispatcher::deliverToClaimants(EventTouch& event, Touch* touch)
+{
+    const auto claim = m_claims.find(touch->getID());
+    if (claim == m_claims.end())
+        return false;
+    const EventTouch::EventCode code = event.getEventCode();
+    bool swallowed = false;
+    {
+        // Held over the round: a handler may remove listeners or claims.
+        const RefVector<EventListener> claimants = claim->second;
+        for (EventListener* base : claimants)
+        {
+            if (!canDeliver(base))
+                continue;
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+            event.setCurrentTarget(listener->getSceneGraphNode());
+            if (const TouchHandler& handler = handlerFor(*listener, code))
+                handler(touch, &event);
+            if (listener->isSwallowTouches())
+            {
+                swallowed = true;
+                break;
+            }
+            if (event.isStopped())
+                break;
+        }
+    }
+    if (code == EventTouch::EventCode::Ended || code == EventTouch::EventCode::Cancelled)
+        m_claims.erase(touch->getID());
+    return swallowed;
+}
+
+void EventDispatcher::dispatchAllAtOnce(EventTouch& event, const RefVector<EventListener>& listeners,
                                         const std::vector<Touch*>& touches)
 {
     for (EventListener* base : listeners)
@@ -302,7 +293,7 @@ void EventDispatcher::dispatchKeyEvent(EventKeyboard::KeyCode code, bool pressed
 {
     if (!m_enabled)
         return;
-    std::vector<EventListener*> listeners = orderedSnapshot();
+    const RefVector<EventListener> listeners = orderedSnapshot();
     EventKeyboard event(code, pressed);
     for (EventListener* base : listeners)
     {
@@ -316,7 +307,6 @@ void EventDispatcher::dispatchKeyEvent(EventKeyboard::KeyCode code, bool pressed
         if (event.isStopped())
             break;
     }
-    releaseAll(listeners);
 }
 
 } // namespace engine

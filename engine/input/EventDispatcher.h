@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefVector.h"
 #include "input/EventKeyboard.h"
 #include "input/EventTouch.h"
 
@@ -19,7 +20,7 @@ class Touch;
 class EventDispatcher
 {
 public:
-    EventDispatcher() = default;
+    EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     ~EventDispatcher();
@@ -34,6 +35,10 @@ public:
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
 
+    /// The tree whose drawing order ranks the scene-graph listeners: the running scene, set by whoever runs
+    /// the scenes. Not retained; nullptr (the default) leaves only fixed-priority listeners.
+    void setSceneRoot(Node* root) { m_sceneRoot = root; }
+
     /// While off, no listener gets any event; the switch lasts across scene changes.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -45,16 +50,22 @@ public:
     std::vector<EventListener*> getListenersInOrder() const;
 
 private:
-    std::vector<EventListener*> orderedSnapshot() const;
-    void dispatchOneByOne(EventTouch& event, const std::vector<EventListener*>& listeners,
+    /// Holds the listeners while an event goes round.
+    RefVector<EventListener> orderedSnapshot() const;
+    void dispatchOneByOne(EventTouch& event, const RefVector<EventListener>& listeners,
                           std::vector<Touch*>& remaining);
-    void dispatchAllAtOnce(EventTouch& event, const std::vector<EventListener*>& listeners,
+    /// Whether a swallowing listener claimed the new touch.
+    bool claimTouch(EventTouch& event, Touch* touch, const RefVector<EventListener>& listeners);
+    /// Whether a swallowing claimant took the move, end or cancel.
+    bool deliverToClaimants(EventTouch& event, Touch* touch);
+    void dispatchAllAtOnce(EventTouch& event, const RefVector<EventListener>& listeners,
                            const std::vector<Touch*>& touches);
     bool canDeliver(const EventListener* listener) const;
     void forEachListenerOf(Node* node, bool recursive, void (*apply)(EventListener*));
 
-    std::vector<EventListener*> m_listeners; // retained
-    std::unordered_map<int, std::vector<EventListener*>> m_claims; // touch id → claimants, retained
+    RefVector<EventListener> m_listeners;
+    std::unordered_map<int, RefVector<EventListener>> m_claims; // touch id → claimants
+    Node* m_sceneRoot = nullptr;
     bool m_enabled = true;
 };
 

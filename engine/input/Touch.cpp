@@ -1,13 +1,12 @@
 #include "input/Touch.h"
 
-#include "scene/Director.h"
-
 namespace engine {
 
-Touch* Touch::create(int id, const Vec2& viewLocation)
+Touch* Touch::create(int id, const Vec2& viewLocation, float viewHeight)
 {
     Touch* touch = new Touch();
     touch->m_id = id;
+    touch->m_viewHeight = viewHeight;
     touch->m_point = viewLocation;
     touch->m_previousPoint = viewLocation;
     touch->m_startPoint = viewLocation;
@@ -17,17 +16,17 @@ Touch* Touch::create(int id, const Vec2& viewLocation)
 
 Vec2 Touch::getLocation() const
 {
-    return Director::getInstance().convertToGL(m_point);
+    return toGl(m_point);
 }
 
 Vec2 Touch::getPreviousLocation() const
 {
-    return Director::getInstance().convertToGL(m_previousPoint);
+    return toGl(m_previousPoint);
 }
 
 Vec2 Touch::getStartLocation() const
 {
-    return Director::getInstance().convertToGL(m_startPoint);
+    return toGl(m_startPoint);
 }
 
 void Touch::setTouchInfo(const Vec2& viewLocation)

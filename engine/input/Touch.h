@@ -6,11 +6,12 @@
 namespace engine {
 
 /// One finger. Locations are kept in view coordinates (origin top-left, y down) and read in GL
-/// coordinates (origin bottom-left, y up) unless the name says "InView".
+/// coordinates (origin bottom-left, y up) unless the name says "InView"; the view's height, given at
+/// creation, turns one into the other.
 class Touch : public Ref
 {
 public:
-    static Touch* create(int id, const Vec2& viewLocation);
+    static Touch* create(int id, const Vec2& viewLocation, float viewHeight = kDesignSize.height);
 
     int getID() const { return m_id; }
     Vec2 getLocation() const;
@@ -27,7 +28,10 @@ public:
 private:
     Touch() = default;
 
+    Vec2 toGl(const Vec2& viewPoint) const { return {viewPoint.x, m_viewHeight - viewPoint.y}; }
+
     int m_id = 0;
+    float m_viewHeight = kDesignSize.height;
     Vec2 m_point;
     Vec2 m_previousPoint;
     Vec2 m_startPoint;

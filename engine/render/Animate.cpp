@@ -15,7 +15,7 @@ Animate* Animate::create(FrameAnimation* animation)
         return nullptr;
     auto* animate = new Animate();
     animate->initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
-    assignRetained(animate->m_animation, animation);
+    animate->m_animation.reset(animation);
     const float totalUnits = animation->getTotalDelayUnits();
     float units = 0.0f;
     for (const AnimationFrame* frame : animation->getFrames())
@@ -27,19 +27,15 @@ Animate* Animate::create(FrameAnimation* animation)
     return animate;
 }
 
-Animate::~Animate()
-{
-    safeRelease(m_originalFrame);
-    safeRelease(m_animation);
-}
+Animate::~Animate() = default;
 
 void Animate::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    safeRelease(m_originalFrame);
+    m_originalFrame.reset();
     auto* sprite = dynamic_cast<Sprite*>(target);
     if (sprite != nullptr && m_animation->getRestoreOriginalFrame())
-        assignRetained(m_originalFrame, sprite->getSpriteFrame());
+        m_originalFrame.reset(sprite->getSpriteFrame());
     m_nextFrame = 0;
     m_executedLoops = 0;
 }
@@ -76,8 +72,8 @@ void Animate::stop()
 {
     auto* sprite = dynamic_cast<Sprite*>(m_target);
     if (sprite != nullptr && m_originalFrame != nullptr)
-        sprite->setSpriteFrame(m_originalFrame);
-    safeRelease(m_originalFrame);
+        sprite->setSpriteFrame(m_originalFrame.get());
+    m_originalFrame.reset();
     ActionInterval::stop();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionInterval.h"
+#include "base/RefPtr.h"
 
 #include <vector>
 
@@ -18,20 +19,20 @@ public:
     static Animate* create(FrameAnimation* animation);
     ~Animate() override;
 
-    FrameAnimation* getAnimation() const { return m_animation; }
+    FrameAnimation* getAnimation() const { return m_animation.get(); }
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
     void stop() override;
-    Animate* clone() const override { return create(m_animation); }
+    Animate* clone() const override { return create(m_animation.get()); }
 
 protected:
     Animate() = default;
 
 private:
-    FrameAnimation* m_animation = nullptr;  // retained
-    SpriteFrame* m_originalFrame = nullptr; // retained while running, when restoring
-    std::vector<float> m_splitTimes;        // fraction of one pass at which each frame starts
+    RefPtr<FrameAnimation> m_animation;
+    RefPtr<SpriteFrame> m_originalFrame; // while running, when restoring
+    std::vector<float> m_splitTimes;       // fraction of one pass at which each frame starts
     std::size_t m_nextFrame = 0;
     unsigned m_executedLoops = 0;
 };

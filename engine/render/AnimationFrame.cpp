@@ -9,15 +9,12 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnit
     if (spriteFrame == nullptr)
         return nullptr;
     auto* frame = new AnimationFrame();
-    assignRetained(frame->m_spriteFrame, spriteFrame);
+    frame->m_spriteFrame.reset(spriteFrame);
     frame->m_delayUnits = delayUnits;
     frame->autorelease();
     return frame;
 }
 
-AnimationFrame::~AnimationFrame()
-{
-    safeRelease(m_spriteFrame);
-}
+AnimationFrame::~AnimationFrame() = default;
 
 } // namespace engine

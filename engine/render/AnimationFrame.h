@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 
 namespace engine {
 
@@ -14,14 +15,14 @@ public:
     static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits);
     ~AnimationFrame() override;
 
-    SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
+    SpriteFrame* getSpriteFrame() const { return m_spriteFrame.get(); }
     float getDelayUnits() const { return m_delayUnits; }
 
 protected:
     AnimationFrame() = default;
 
 private:
-    SpriteFrame* m_spriteFrame = nullptr; // retained
+    RefPtr<SpriteFrame> m_spriteFrame;
     float m_delayUnits = 1.0f;
 };
 

@@ -35,11 +35,7 @@ FrameAnimation* FrameAnimation::create(const std::vector<AnimationFrame*>& frame
     return animation;
 }
 
-FrameAnimation::~FrameAnimation()
-{
-    for (AnimationFrame* frame : m_frames)
-        frame->release();
-}
+FrameAnimation::~FrameAnimation() = default;
 
 void FrameAnimation::addSpriteFrame(SpriteFrame* frame)
 {
@@ -66,8 +62,7 @@ void FrameAnimation::addFrame(AnimationFrame* frame)
 {
     if (frame == nullptr)
         return;
-    frame->retain();
-    m_frames.push_back(frame);
+    m_frames.pushBack(frame);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     /// Appends a frame of one delay unit; a null frame is ignored.
     void addSpriteFrame(SpriteFrame* frame);
     void addSpriteFrameWithFile(const std::string& filename);
-    const std::vector<AnimationFrame*>& getFrames() const { return m_frames; }
+    const std::vector<AnimationFrame*>& getFrames() const { return m_frames.items(); }
 
     /// Seconds.
     void setDelayPerUnit(float seconds) { m_delayPerUnit = seconds; }
@@ -45,7 +46,7 @@ protected:
 private:
     void addFrame(AnimationFrame* frame);
 
-    std::vector<AnimationFrame*> m_frames; // retained
+    RefVector<AnimationFrame> m_frames;
     float m_delayPerUnit = 0.0f;
     unsigned m_loops = 1;
     bool m_restoreOriginalFrame = false;

@@ -14,10 +14,7 @@ Label::Label() : m_rasterizer(std::make_unique<detail::TextRasterizer>())
     m_anchorPoint = Vec2(0.5f, 0.5f);
 }
 
-Label::~Label()
-{
-    safeRelease(m_texture);
-}
+Label::~Label() = default;
 
 Label* Label::create()
 {
@@ -174,7 +171,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform)
         Vertex{transform.apply(Vec2(0, h)), Vec2(0, 0), color},
         Vertex{transform.apply(Vec2(w, h)), Vec2(1, 0), color},
     };
-    renderer.drawQuad(m_texture, quad, BlendFunc::ALPHA_PREMULTIPLIED);
+    renderer.drawQuad(m_texture.get(), quad, BlendFunc::ALPHA_PREMULTIPLIED);
 }
 
 void Label::updateContent()
@@ -192,15 +189,12 @@ void Label::updateContent()
     const bool rendered = m_rasterizer->rasterize(m_text, style, text);
     if (!rendered || text.width == 0 || text.height == 0)
     {
-        safeRelease(m_texture);
+        m_texture.reset();
         setContentSize(Size(static_cast<float>(text.width), static_cast<float>(text.height)));
         return;
     }
     if (m_texture == nullptr)
-    {
-        m_texture = Texture2D::create();
-        m_texture->retain();
-    }
+        m_texture.reset(Texture2D::create());
     const Size size(static_cast<float>(text.width), static_cast<float>(text.height));
     m_texture->initWithData(text.pixels.data(), text.pixels.size(), Texture2D::PixelFormat::RGBA8888, text.width,
                             text.height, size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/RefPtr.h"
 #include "render/TextAlignment.h"
 #include "scene/Node.h"
 
@@ -74,7 +75,7 @@ public:
     TextVAlignment getVerticalAlignment() const { return m_vAlignment; }
 
     /// The rendered text; nullptr while the label is empty.
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
     std::string getDescription() const override { return "Label"; }
@@ -102,7 +103,7 @@ private:
     mutable std::string m_resolvedFontName; // the font name m_resolvedFontPath was found for
     mutable std::string m_resolvedFontPath;
     std::unique_ptr<detail::TextRasterizer> m_rasterizer;
-    Texture2D* m_texture = nullptr; // retained
+    RefPtr<Texture2D> m_texture;
 };
 
 } // namespace engine

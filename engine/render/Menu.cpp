@@ -28,10 +28,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
     return menu;
 }
 
-Menu::~Menu()
-{
-    safeRelease(m_selectedItem);
-}
+Menu::~Menu() = default;
 
 bool Menu::init()
 {
@@ -57,7 +54,7 @@ void Menu::onExit()
     {
         if (m_selectedItem != nullptr)
             m_selectedItem->unselected();
-        safeRelease(m_selectedItem);
+        m_selectedItem.reset();
         m_state = State::Waiting;
     }
     Layer::onExit();
@@ -92,14 +89,12 @@ void Menu::onTouchEnded(Touch* touch, Event*)
     if (m_state != State::TrackingTouch)
         return;
     m_state = State::Waiting;
-    MenuItem* item = m_selectedItem;
-    m_selectedItem = nullptr;
+    const RefPtr<MenuItem> item = std::move(m_selectedItem);
     if (item == nullptr)
         return;
     item->unselected();
     if (itemForTouch(touch) == item)
         item->activate();
-    item->release();
 }
 
 void Menu::onTouchCancelled(Touch*, Event*)
@@ -109,7 +104,7 @@ void Menu::onTouchCancelled(Touch*, Event*)
     m_state = State::Waiting;
     if (m_selectedItem != nullptr)
         m_selectedItem->unselected();
-    safeRelease(m_selectedItem);
+    m_selectedItem.reset();
 }
 
 MenuItem* Menu::itemForTouch(const Touch* touch) const
@@ -132,7 +127,7 @@ void Menu::select(MenuItem* item)
 {
     if (m_selectedItem != nullptr)
         m_selectedItem->unselected();
-    assignRetained(m_selectedItem, item);
+    m_selectedItem.reset(item);
     if (m_selectedItem != nullptr)
         m_selectedItem->selected();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "scene/Layer.h"
 
 #include <vector>
@@ -52,7 +53,7 @@ private:
     void select(MenuItem* item);
 
     State m_state = State::Waiting;
-    MenuItem* m_selectedItem = nullptr; // retained while a touch tracks it
+    RefPtr<MenuItem> m_selectedItem; // while a touch tracks it
     bool m_enabled = true;
     EventListenerTouchOneByOne* m_listener = nullptr; // owned by the event dispatcher
 };

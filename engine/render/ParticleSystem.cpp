@@ -85,25 +85,13 @@ Texture2D* dotTexture()
 ParticleSystem* ParticleSystem::create(const std::string& plistFile)
 {
     auto* system = new ParticleSystem();
-    if (!system->initWithFile(plistFile))
-    {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleasedIfInitialised(system, system->initWithFile(plistFile));
 }
 
 ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& dictionary, const std::string& folder)
 {
     auto* system = new ParticleSystem();
-    if (!system->initWithDictionary(dictionary, folder))
-    {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleasedIfInitialised(system, system->initWithDictionary(dictionary, folder));
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles)
@@ -114,10 +102,8 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles)
     return system;
 }
 
-ParticleSystem::~ParticleSystem()
-{
-    safeRelease(m_texture);
-}
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
@@ -264,7 +250,7 @@ void ParticleSystem::setTotalParticles(int count)
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 void ParticleSystem::onEnter()
@@ -438,7 +424,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
     }
     if (vertices.empty())
         return;
-    renderer.drawQuads(m_texture, vertices.data(), static_cast<int>(vertices.size() / 4), m_blend);
+    renderer.drawQuads(m_texture.get(), vertices.data(), static_cast<int>(vertices.size() / 4), m_blend);
 }
 
 } // namespace engine

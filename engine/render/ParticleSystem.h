@@ -2,6 +2,7 @@
 
 #include "base/Color.h"
 #include "base/Value.h"
+#include "base/RefPtr.h"
 #include "render/RenderTypes.h"
 #include "scene/Node.h"
 
@@ -103,7 +104,7 @@ public:
     void setEmitterMode(Mode mode) { m_mode = mode; }
     PositionType getPositionType() const { return m_positionType; }
     void setPositionType(PositionType type) { m_positionType = type; }
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     /// Retains the texture.
     void setTexture(Texture2D* texture);
     const BlendFunc& getBlendFunc() const { return m_blend; }
@@ -116,7 +117,7 @@ public:
     std::string getDescription() const override { return "ParticleSystem"; }
 
 protected:
-    ParticleSystem() = default;
+    ParticleSystem();
 
 private:
     struct Particle
@@ -196,7 +197,7 @@ private:
     float m_rotatePerSecond = 0.0f;
     float m_rotatePerSecondVar = 0.0f;
 
-    Texture2D* m_texture = nullptr; // retained
+    RefPtr<Texture2D> m_texture;
     BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 

@@ -5,25 +5,13 @@ namespace engine {
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
 {
     auto* system = new ParticleSystemQuad();
-    if (!system->initWithFile(plistFile))
-    {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleasedIfInitialised(system, system->initWithFile(plistFile));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const ValueMap& dictionary)
 {
     auto* system = new ParticleSystemQuad();
-    if (!system->initWithDictionary(dictionary))
-    {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleasedIfInitialised(system, system->initWithDictionary(dictionary));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int numberOfParticles)

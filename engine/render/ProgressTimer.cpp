@@ -76,10 +76,7 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite)
     return timer;
 }
 
-ProgressTimer::~ProgressTimer()
-{
-    safeRelease(m_sprite);
-}
+ProgressTimer::~ProgressTimer() = default;
 
 void ProgressTimer::setPercentage(float percentage)
 {
@@ -90,7 +87,7 @@ void ProgressTimer::setSprite(Sprite* sprite)
 {
     if (sprite == nullptr)
         return;
-    assignRetained(m_sprite, sprite);
+    m_sprite.reset(sprite);
     setContentSize(sprite->getContentSize());
     Node::setColor(sprite->getColor());
     Node::setOpacity(sprite->getOpacity());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "scene/Node.h"
 
 #include <vector>
@@ -33,7 +34,7 @@ public:
     float getPercentage() const { return m_percentage; }
     /// Retains the sprite and takes its content size; a null sprite is ignored.
     void setSprite(Sprite* sprite);
-    Sprite* getSprite() const { return m_sprite; }
+    Sprite* getSprite() const { return m_sprite.get(); }
     /// 0..1 over the sprite: where a bar grows from, or the centre of the sweep.
     void setMidpoint(const Vec2& midpoint);
     const Vec2& getMidpoint() const { return m_midpoint; }
@@ -59,7 +60,7 @@ private:
     std::vector<Vec2> barPolygon() const;
     std::vector<Vec2> radialFan() const;
 
-    Sprite* m_sprite = nullptr; // retained
+    RefPtr<Sprite> m_sprite;
     Type m_type = Type::RADIAL;
     float m_percentage = 0.0f;
     Vec2 m_midpoint{0.5f, 0.5f};

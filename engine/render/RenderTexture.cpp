@@ -24,20 +24,10 @@ std::uint8_t channel(float value)
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format)
 {
     auto* target = new RenderTexture();
-    if (!target->initWithSize(width, height, format))
-    {
-        target->release();
-        return nullptr;
-    }
-    target->autorelease();
-    return target;
+    return autoreleasedIfInitialised(target, target->initWithSize(width, height, format));
 }
 
-RenderTexture::~RenderTexture()
-{
-    safeRelease(m_sprite);
-    safeRelease(m_texture);
-}
+RenderTexture::~RenderTexture() = default;
 
 bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat format)
 {
@@ -55,11 +45,9 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
     m_target->clear(Color4B(0, 0, 0, m_opaque ? 255 : 0));
     const std::vector<std::uint8_t> pixels = readTarget();
     const Size size(static_cast<float>(width), static_cast<float>(height));
-    m_texture = Texture2D::create();
-    m_texture->retain();
+    m_texture.reset(Texture2D::create());
     m_texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, width, height, size);
-    m_sprite = Sprite::createWithTexture(m_texture);
-    m_sprite->retain();
+    m_sprite.reset(Sprite::createWithTexture(m_texture.get()));
     m_sprite->setPosition(width / 2.0f, height / 2.0f);
     m_anchorPoint = Vec2(0.5f, 0.5f);
     setContentSize(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "render/Texture2D.h"
 #include "scene/Node.h"
 
@@ -47,7 +48,7 @@ public:
     bool saveToFile(const std::string& fileName, bool isRGBA = true, const SaveCallback& callback = nullptr);
 
     /// Shows what end() copied; retained by the target.
-    Sprite* getSprite() const { return m_sprite; }
+    Sprite* getSprite() const { return m_sprite.get(); }
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
 
@@ -63,8 +64,8 @@ private:
     std::vector<std::uint8_t> readTarget();
 
     std::unique_ptr<Renderer> m_target;
-    Texture2D* m_texture = nullptr; // retained
-    Sprite* m_sprite = nullptr;     // retained
+    RefPtr<Texture2D> m_texture;
+    RefPtr<Sprite> m_sprite;
     int m_width = 0;
     int m_height = 0;
     bool m_opaque = false;

@@ -30,8 +30,8 @@ class RenderSurface;
 class Renderer
 {
 public:
-    static constexpr int kDesignWidth = 768;
-    static constexpr int kDesignHeight = 1024;
+    static constexpr int kDesignWidth = static_cast<int>(kDesignSize.width);
+    static constexpr int kDesignHeight = static_cast<int>(kDesignSize.height);
 
     /// A software surface of the given pixel size; initialises no video driver. nullptr and one log line
     /// when SDL cannot make it.

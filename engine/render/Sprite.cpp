@@ -13,18 +13,6 @@ namespace engine {
 
 namespace {
 
-template <typename Init>
-Sprite* makeSprite(Sprite* sprite, Init init)
-{
-    if (!init(sprite))
-    {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect wholeTexture(const Texture2D* texture)
 {
     return Rect(Vec2::ZERO, texture->getContentSize());
@@ -37,45 +25,41 @@ Sprite::Sprite()
     m_anchorPoint = Vec2(0.5f, 0.5f);
 }
 
-Sprite::~Sprite()
-{
-    safeRelease(m_texture);
-    safeRelease(m_recolored);
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create()
 {
-    return makeSprite(new Sprite(), [](Sprite* s) { return s->init(); });
+    return autoreleasedIfInitialised(new Sprite(), [](Sprite* s) { return s->init(); });
 }
 
 Sprite* Sprite::create(const std::string& filename)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 bool Sprite::init()
@@ -122,7 +106,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     m_flippedX = false;
     m_flippedY = false;
     m_frameOffset = Vec2::ZERO;
@@ -159,7 +143,7 @@ void Sprite::setTexture(Texture2D* texture)
 {
     if (texture == m_texture)
         return;
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     m_recolorDirty = true;
     if (texture != nullptr && m_rect.size.width <= 0 && m_rect.size.height <= 0)
         setTextureRect(wholeTexture(texture));
@@ -210,7 +194,7 @@ void Sprite::setSpriteFrame(const std::string& name)
 
 SpriteFrame* Sprite::getSpriteFrame() const
 {
-    return SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_frameOffset, m_contentSize);
+    return SpriteFrame::createWithTexture(m_texture.get(), m_rect, m_rectRotated, m_frameOffset, m_contentSize);
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
@@ -232,7 +216,7 @@ void Sprite::setColorMatrix(const std::array<float, 9>& matrix, float alphaFacto
 void Sprite::clearColorMatrix()
 {
     m_hasColorMatrix = false;
-    safeRelease(m_recolored);
+    m_recolored.reset();
     m_recoloredFrom = nullptr;
     m_recolorDirty = true;
 }
@@ -272,11 +256,11 @@ std::array<Vertex, 4> Sprite::getLocalQuad() const
 const Texture2D* Sprite::getTextureToDraw()
 {
     if (!m_hasColorMatrix || m_texture == nullptr || m_texture->getPixels().empty())
-        return m_texture;
+        return m_texture.get();
     if (m_recolorDirty || m_recolored == nullptr || m_recoloredFrom != m_texture ||
         m_recoloredRevision != m_texture->getRevision())
         recolor();
-    return m_recolored;
+    return m_recolored.get();
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
@@ -324,9 +308,7 @@ void Sprite::recolor()
     if (m_recolored == nullptr || m_recolored->getPixelsWide() != m_texture->getPixelsWide() ||
         m_recolored->getPixelsHigh() != m_texture->getPixelsHigh())
     {
-        safeRelease(m_recolored);
-        m_recolored = Texture2D::create();
-        m_recolored->retain();
+        m_recolored.reset(Texture2D::create());
         m_recolored->initWithData(out.data(), out.size(), Texture2D::PixelFormat::RGBA8888,
                                   m_texture->getPixelsWide(), m_texture->getPixelsHigh(), m_texture->getContentSize());
     }
@@ -334,7 +316,7 @@ void Sprite::recolor()
     {
         m_recolored->updateWithData(out.data(), 0, 0, m_texture->getPixelsWide(), m_texture->getPixelsHigh());
     }
-    m_recoloredFrom = m_texture;
+    m_recoloredFrom = m_texture.get();
     m_recoloredRevision = m_texture->getRevision();
     m_recolorDirty = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "render/RenderTypes.h"
 #include "scene/Node.h"
 
@@ -46,7 +47,7 @@ public:
     /// Through the texture cache; a missing file logs one line and changes nothing.
     void setTexture(const std::string& filename);
     /// nullptr when the sprite has none.
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     /// Also sets the content size to the rect's size.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
@@ -93,7 +94,7 @@ protected:
 private:
     void recolor();
 
-    Texture2D* m_texture = nullptr; // retained
+    RefPtr<Texture2D> m_texture;
     Rect m_rect;
     bool m_rectRotated = false;
     Vec2 m_frameOffset; // trimming offset of the frame from the untrimmed centre
@@ -104,7 +105,7 @@ private:
     bool m_hasColorMatrix = false;
     std::array<float, 9> m_colorMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
     float m_alphaFactor = 1.0f;
-    Texture2D* m_recolored = nullptr; // retained; the texture recoloured by the matrix
+    RefPtr<Texture2D> m_recolored; // the texture recoloured by the matrix
     const Texture2D* m_recoloredFrom = nullptr;
     std::uint64_t m_recoloredRevision = 0;
     bool m_recolorDirty = true;

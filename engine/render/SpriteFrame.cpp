@@ -43,14 +43,11 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return frame;
 }
 
-SpriteFrame::~SpriteFrame()
-{
-    safeRelease(m_texture);
-}
+SpriteFrame::~SpriteFrame() = default;
 
 void SpriteFrame::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ public:
                                           const Size& originalSize);
     ~SpriteFrame() override;
 
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     /// Retains the texture.
     void setTexture(Texture2D* texture);
     const Rect& getRect() const { return m_rect; }
@@ -41,7 +42,7 @@ protected:
     SpriteFrame() = default;
 
 private:
-    Texture2D* m_texture = nullptr; // retained
+    RefPtr<Texture2D> m_texture;
     Rect m_rect;
     bool m_rotated = false;
     Vec2 m_offset;

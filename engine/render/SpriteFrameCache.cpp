@@ -196,36 +196,27 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 {
     if (frame == nullptr)
         return;
-    frame->retain();
-    auto [it, inserted] = m_frames.try_emplace(name, frame);
-    if (!inserted)
-    {
-        it->second->release();
-        it->second = frame;
-    }
+    m_frames[name].reset(frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
 {
     auto it = m_frames.find(name);
-    return it != m_frames.end() ? it->second : nullptr;
+    return it != m_frames.end() ? it->second.get() : nullptr;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     auto it = m_frames.find(name);
-    if (it == m_frames.end())
-        return;
-    it->second->release();
-    m_frames.erase(it);
+    if (it != m_frames.end())
+        m_frames.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames()
 {
-    std::unordered_map<std::string, SpriteFrame*> frames = std::move(m_frames);
+    // Released after the cache is empty, so a frame's end finds no half-cleared map.
+    const std::unordered_map<std::string, RefPtr<SpriteFrame>> frames = std::move(m_frames);
     m_frames.clear();
-    for (auto& [name, frame] : frames)
-        frame->release();
     m_loadedFiles.clear();
 }
 

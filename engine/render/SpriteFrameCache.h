@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "base/Value.h"
 
 #include <string>
@@ -40,7 +41,7 @@ private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
 
-    std::unordered_map<std::string, SpriteFrame*> m_frames; // retained
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::unordered_set<std::string> m_loadedFiles;
 };
 

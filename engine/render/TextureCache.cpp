@@ -52,8 +52,7 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key)
     auto* texture = Texture2D::create();
     if (!texture->initWithImage(image))
         return nullptr;
-    texture->retain();
-    m_textures[key] = texture;
+    m_textures[key].reset(texture);
     return texture;
 }
 
@@ -62,15 +61,14 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const
     auto it = m_textures.find(key);
     if (it == m_textures.end())
         it = m_textures.find(keyFor(key));
-    return it != m_textures.end() ? it->second : nullptr;
+    return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
 void TextureCache::removeAllTextures()
 {
-    std::unordered_map<std::string, Texture2D*> textures = std::move(m_textures);
+    // Released after the cache is empty, so a texture's end finds no half-cleared map.
+    const std::unordered_map<std::string, RefPtr<Texture2D>> textures = std::move(m_textures);
     m_textures.clear();
-    for (auto& [key, texture] : textures)
-        texture->release();
 }
 
 void TextureCache::removeUnusedTextures()
@@ -78,10 +76,7 @@ void TextureCache::removeUnusedTextures()
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
         if (it->second->getReferenceCount() == 1)
-        {
-            it->second->release();
             it = m_textures.erase(it);
-        }
         else
         {
             ++it;
@@ -94,10 +89,7 @@ void TextureCache::removeTexture(Texture2D* texture)
     for (auto it = m_textures.begin(); it != m_textures.end();)
     {
         if (it->second == texture)
-        {
-            it->second->release();
             it = m_textures.erase(it);
-        }
         else
         {
             ++it;
@@ -110,10 +102,8 @@ void TextureCache::removeTextureForKey(const std::string& key)
     auto it = m_textures.find(key);
     if (it == m_textures.end())
         it = m_textures.find(keyFor(key));
-    if (it == m_textures.end())
-        return;
-    it->second->release();
-    m_textures.erase(it);
+    if (it != m_textures.end())
+        m_textures.erase(it);
 }
 
 Texture2D* TextureCache::load(const std::string& path, bool report)
@@ -132,7 +122,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
         return nullptr;
     }
     if (auto it = m_textures.find(fullPath); it != m_textures.end())
-        return it->second;
+        return it->second.get();
     const std::vector<unsigned char> bytes = detail::readFile(fullPath);
     auto* image = Image::create();
     auto* texture = Texture2D::create();
@@ -143,8 +133,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
         return nullptr;
     }
     texture->setFileName(path);
-    texture->retain();
-    m_textures[fullPath] = texture;
+    m_textures[fullPath].reset(texture);
     return texture;
 }
 

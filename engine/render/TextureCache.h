@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RefPtr.h"
+
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -45,7 +47,7 @@ private:
     Texture2D* load(const std::string& path, bool report);
     std::string keyFor(const std::string& name) const;
 
-    std::unordered_map<std::string, Texture2D*> m_textures; // retained
+    std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
 };
 
 } // namespace engine

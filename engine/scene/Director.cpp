@@ -1,10 +1,12 @@
 #include "scene/Director.h"
 
+#include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
+#include "input/EventDispatcher.h"
 #include "scene/Scene.h"
+#include "scene/Scheduler.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -80,8 +82,7 @@ void Director::runWithScene(Scene* scene)
         log::warn("director", "runWithScene: a scene is already running");
         return;
     }
-    scene->retain();
-    m_stack.push_back(scene);
+    m_stack.pushBack(scene);
     m_pendingOp = SceneOp::Run;
 }
 
@@ -99,11 +100,9 @@ void Director::replaceScene(Scene* scene)
     }
     if (m_stack.back() == scene)
         return;
-    scene->retain();
-    m_stack.back()->release();
-    m_stack.back() = scene;
+    m_stack.replace(m_stack.size() - 1, scene);
     m_pendingOp = SceneOp::Replace;
-    callHook(m_runningScene, scene);
+    callHook(m_runningScene.get(), scene);
 }
 
 void Director::pushScene(Scene* scene)
@@ -113,10 +112,9 @@ void Director::pushScene(Scene* scene)
         log::warn("director", "pushScene: null scene ignored");
         return;
     }
-    scene->retain();
-    m_stack.push_back(scene);
+    m_stack.pushBack(scene);
     m_pendingOp = SceneOp::Push;
-    callHook(m_runningScene, scene);
+    callHook(m_runningScene.get(), scene);
 }
 
 void Director::popScene()
@@ -126,10 +124,9 @@ void Director::popScene()
         end();
         return;
     }
-    m_stack.back()->release();
-    m_stack.pop_back();
+    m_stack.popBack();
     m_pendingOp = SceneOp::Pop;
-    callHook(m_runningScene, m_stack.back());
+    callHook(m_runningScene.get(), m_stack.back());
 }
 
 void Director::popToRootScene()
@@ -140,10 +137,7 @@ void Director::popToRootScene()
         return;
     }
     while (m_stack.size() > 1)
-    {
-        m_stack.back()->release();
-        m_stack.pop_back();
-    }
+        m_stack.popBack();
     m_pendingOp = SceneOp::Pop;
 }
 
@@ -187,7 +181,7 @@ void Director::mainLoop(float dt, bool drawFrame)
         m_actionManager->update(dt, m_frame);
         m_scheduler->update(dt, m_frame);
         if (drawFrame && m_draw && m_runningScene != nullptr)
-            m_draw(m_runningScene);
+            m_draw(m_runningScene.get());
     }
     AutoreleasePool::getInstance().clear();
 }
@@ -195,46 +189,44 @@ void Director::mainLoop(float dt, bool drawFrame)
 void Director::applyPendingScene()
 {
     Scene* top = m_stack.empty() ? nullptr : m_stack.back();
-    if (top == m_runningScene)
+    if (m_runningScene == top)
         return;
-    Scene* outgoing = m_runningScene;
-    m_runningScene = nullptr;
-    if (outgoing != nullptr)
+    if (RefPtr<Scene> outgoing = m_runningScene)
     {
+        setRunningScene(nullptr);
         outgoing->onExitTransitionDidStart();
         outgoing->onExit();
-        if (std::find(m_stack.begin(), m_stack.end(), outgoing) == m_stack.end())
+        if (!m_stack.contains(outgoing.get()))
             outgoing->cleanup();
-        outgoing->release();
     }
     if (top == nullptr)
         return;
-    top->retain();
-    m_runningScene = top;
+    setRunningScene(top);
     top->onEnter();
     top->onEnterTransitionDidFinish();
     if (m_sceneObserver)
         m_sceneObserver(m_pendingOp, top, m_stack.size());
 }
 
+void Director::setRunningScene(Scene* scene)
+{
+    m_runningScene.reset(scene);
+    m_eventDispatcher->setSceneRoot(scene);
+}
+
 void Director::purge()
 {
-    if (m_runningScene != nullptr)
+    if (RefPtr<Scene> running = m_runningScene)
     {
-        Scene* running = m_runningScene;
-        m_runningScene = nullptr;
+        setRunningScene(nullptr);
         running->onExitTransitionDidStart();
         running->onExit();
         running->cleanup();
-        running->release();
     }
-    std::vector<Scene*> stack;
-    stack.swap(m_stack);
+    // Taken out first, so that nothing a clean-up reaches finds the scenes still stacked.
+    const RefVector<Scene> stack = std::move(m_stack);
     for (Scene* scene : stack)
-    {
         scene->cleanup();
-        scene->release();
-    }
     m_endPending = false;
 }
 

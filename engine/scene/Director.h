@@ -1,9 +1,8 @@
 #pragma once
 
-#include "actions/ActionManager.h"
 #include "base/Geometry.h"
-#include "input/EventDispatcher.h"
-#include "scene/Scheduler.h"
+#include "base/RefPtr.h"
+#include "base/RefVector.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +12,10 @@
 
 namespace engine {
 
-class Renderer;
+class ActionManager;
+class EventDispatcher;
 class Scene;
+class Scheduler;
 
 /// Owns the scene stack and the frame loop, with the scheduler, the action manager and the event dispatcher.
 /// Scene operations change the stack at once; the running scene switches to the top of the stack at the
@@ -58,8 +59,8 @@ public:
     /// Popping the last scene ends the director.
     void popScene();
     void popToRootScene();
-    Scene* getRunningScene() const { return m_runningScene; }
-    const std::vector<Scene*>& getSceneStack() const { return m_stack; }
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+    const std::vector<Scene*>& getSceneStack() const { return m_stack.items(); }
     void end();
     bool isEnded() const { return m_ended; }
 
@@ -83,17 +84,19 @@ private:
     ~Director();
 
     void applyPendingScene();
+    /// The running scene, also for the dispatcher's listener order.
+    void setRunningScene(Scene* scene);
     void purge();
     void callHook(Scene* outgoing, Scene* incoming);
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<EventDispatcher> m_eventDispatcher;
-    Size m_winSize{768.0f, 1024.0f};
+    Size m_winSize = kDesignSize;
     double m_animationInterval = 1.0 / 60.0;
 
-    std::vector<Scene*> m_stack;   // retained
-    Scene* m_runningScene = nullptr; // retained
+    RefVector<Scene> m_stack;
+    RefPtr<Scene> m_runningScene;
     SceneOp m_pendingOp = SceneOp::Run;
     bool m_endPending = false;
     bool m_ended = false;

@@ -43,12 +43,9 @@ Node* Node::create()
 Node::~Node()
 {
     for (Node* child : m_children)
-    {
         child->m_parent = nullptr;
-        child->release();
-    }
     m_children.clear();
-    safeRelease(m_userObject);
+    m_userObject.reset();
     if (Director::hasInstance())
     {
         Director& director = Director::getInstance();
@@ -106,11 +103,10 @@ bool Node::canAdopt(const Node* child)
 
 void Node::insertChild(Node* child, int localZOrder)
 {
-    child->retain();
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
-    m_children.push_back(child);
+    m_children.pushBack(child);
     m_childrenDirty = true;
     if (m_running)
     {
@@ -142,14 +138,14 @@ Node* Node::getChildByName(const std::string& name) const
 const std::vector<Node*>& Node::getChildren() const
 {
     sortAllChildren();
-    return m_children;
+    return m_children.items();
 }
 
 void Node::sortAllChildren() const
 {
     if (!m_childrenDirty)
         return;
-    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    m_children.stableSort([](const Node* a, const Node* b) {
         return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
                                                     : a->m_orderOfArrival < b->m_orderOfArrival;
     });
@@ -173,10 +169,7 @@ void Node::detachChild(Node* child, bool cleanup)
     if (cleanup)
         child->cleanup();
     child->m_parent = nullptr;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it != m_children.end())
-        m_children.erase(it);
-    child->release();
+    m_children.eraseObject(child);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -350,15 +343,14 @@ Color3B Node::getDisplayedColor() const
 
 void Node::onEnter()
 {
-    // Children are entered over a copy: an onEnter may add or remove siblings.
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children)
-        child->retain();
-    for (Node* child : children)
     {
-        if (child->m_parent == this)
-            child->onEnter();
-        child->release();
+        // Children are entered over a copy that holds them: an onEnter may add or remove siblings.
+        const RefVector<Node> children(getChildren());
+        for (Node* child : children)
+        {
+            if (child->m_parent == this)
+                child->onEnter();
+        }
     }
     m_running = true;
     resume();
@@ -388,14 +380,11 @@ void Node::onExit()
 {
     pause();
     m_running = false;
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children)
-        child->retain();
+    const RefVector<Node> children(getChildren());
     for (Node* child : children)
     {
         if (child->m_parent == this)
             child->onExit();
-        child->release();
     }
 }
 
@@ -557,7 +546,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform)
     const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
     sortAllChildren();
     // Copy: drawing never changes the tree, but a child's visit must not see a reallocated vector.
-    const std::vector<Node*> children = m_children;
+    const std::vector<Node*> children = m_children.items();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->m_localZOrder < 0; ++i)
         children[i]->visit(renderer, transform);

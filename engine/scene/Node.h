@@ -3,6 +3,8 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "base/RefPtr.h"
+#include "base/RefVector.h"
 #include "scene/Scheduler.h"
 
 #include <cstdint>
@@ -117,8 +119,8 @@ public:
     void setUserData(void* data) { m_userData = data; }
     void* getUserData() const { return m_userData; }
     /// Retains the object.
-    void setUserObject(Ref* object) { assignRetained(m_userObject, object); }
-    Ref* getUserObject() const { return m_userObject; }
+    void setUserObject(Ref* object) { m_userObject.reset(object); }
+    Ref* getUserObject() const { return m_userObject.get(); }
     std::uint64_t getOrderOfArrival() const { return m_orderOfArrival; }
 
     // Opacity (0..255) and colour. A node shows its own value times its parent's displayed value only when
@@ -200,7 +202,7 @@ protected:
     void detachChild(Node* child, bool cleanup);
 
     Node* m_parent = nullptr;
-    mutable std::vector<Node*> m_children; // retained
+    mutable RefVector<Node> m_children;
     mutable bool m_childrenDirty = false;
 
     Vec2 m_position;
@@ -218,7 +220,7 @@ protected:
     std::string m_name;
     bool m_visible = true;
     void* m_userData = nullptr;
-    Ref* m_userObject = nullptr; // retained
+    RefPtr<Ref> m_userObject;
 
     std::uint8_t m_opacity = 255;
     Color3B m_color = Color3B::WHITE;

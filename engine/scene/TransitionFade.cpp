@@ -1,5 +1,6 @@
 #include "scene/TransitionFade.h"
 
+#include "input/EventDispatcher.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 
@@ -15,19 +16,10 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color
     transition->init();
     transition->m_duration = duration;
     transition->m_fadeColor = color;
-    scene->retain();
-    transition->m_inScene = scene;
-    transition->m_outScene = Director::getInstance().getRunningScene();
-    if (transition->m_outScene != nullptr)
-        transition->m_outScene->retain();
+    transition->m_inScene.reset(scene);
+    transition->m_outScene.reset(Director::getInstance().getRunningScene());
     transition->autorelease();
     return transition;
-}
-
-TransitionFade::~TransitionFade()
-{
-    safeRelease(m_inScene);
-    safeRelease(m_outScene);
 }
 
 void TransitionFade::onEnter()
@@ -50,14 +42,14 @@ void TransitionFade::finish()
 {
     m_finished = true;
     Director::getInstance().getEventDispatcher().setEnabled(m_dispatcherWasEnabled);
-    Director::getInstance().replaceScene(m_inScene);
+    Director::getInstance().replaceScene(m_inScene.get());
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform)
 {
     const float half = std::max(m_duration * 0.5f, 1e-6f);
     const float t = static_cast<float>(m_elapsed);
-    Scene* shown = t < half ? m_outScene : m_inScene;
+    Scene* shown = t < half ? m_outScene.get() : m_inScene.get();
     if (shown != nullptr)
         shown->visit(renderer, parentTransform);
     const float fade = t < half ? t / half : std::max(0.0f, 1.0f - (t - half) / half);

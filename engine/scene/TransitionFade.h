@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/RefPtr.h"
 #include "scene/Scene.h"
 
 namespace engine {
@@ -12,12 +13,11 @@ class TransitionFade : public Scene
 public:
     /// Seconds. The outgoing scene is the director's running scene at creation.
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
-    ~TransitionFade() override;
 
     void onEnter() override;
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
-    Scene* getInScene() const { return m_inScene; }
+    Scene* getInScene() const { return m_inScene.get(); }
     std::string getDescription() const override { return "TransitionFade"; }
 
 protected:
@@ -26,8 +26,9 @@ protected:
 private:
     void finish();
 
-    Scene* m_inScene = nullptr;  // retained
-    Scene* m_outScene = nullptr; // retained
+    // Members die in reverse: the incoming scene is let go first.
+    RefPtr<Scene> m_outScene;
+    RefPtr<Scene> m_inScene;
     float m_duration = 0.0f;
     double m_elapsed = 0.0; // seconds since the transition entered
     bool m_finished = false;

@@ -3,6 +3,8 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 
+namespace game {
+
 /// What a gesture recognizer reports: where the gesture happened (world points) and whether the recognizer
 /// stops the touch from reaching other listeners. Autoreleased: a callback that keeps one retains it.
 class Gesture : public engine::Ref
@@ -22,3 +24,5 @@ private:
     engine::Vec2 m_location;
     bool m_cancelsTouchesInView = false;
 };
+
+} // namespace game

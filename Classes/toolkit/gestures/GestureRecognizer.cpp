@@ -5,6 +5,8 @@
 #include "input/EventListenerTouchOneByOne.h"
 #include "scene/Director.h"
 
+namespace game {
+
 GestureRecognizer::~GestureRecognizer()
 {
     engine::safeRelease(m_listener);
@@ -61,3 +63,5 @@ void GestureRecognizer::Handler::call(Gesture* gesture) const
     if (target != nullptr && selector != nullptr)
         (target->*selector)(gesture);
 }
+
+} // namespace game

@@ -12,6 +12,8 @@ class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 
+namespace game {
+
 class Gesture;
 
 /// Base of the invisible layers that turn touches into gestures. Add one as a child of the node whose area
@@ -121,3 +123,5 @@ private:
     Handler m_ended;
     engine::EventListenerTouchOneByOne* m_listener = nullptr; // retained
 };
+
+} // namespace game

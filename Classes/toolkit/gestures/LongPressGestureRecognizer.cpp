@@ -3,6 +3,8 @@
 #include "input/Touch.h"
 #include "toolkit/gestures/Gesture.h"
 
+namespace game {
+
 namespace {
 constexpr float kDefaultPressSeconds = 0.5f;
 constexpr float kMaximumDriftPoints = 20.0f;
@@ -61,3 +63,5 @@ void LongPressGestureRecognizer::stopGestureRecognition()
     unschedule(schedule_selector(LongPressGestureRecognizer::timerDidEnd));
     setRecognizing(false);
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/GestureRecognizer.h"
 
+namespace game {
+
 /// Reports a touch held inside the bounds for the minimum press duration without straying more than 20
 /// points, at its current location. The check runs on a timer, after the touch-down event, so a long press
 /// stops no event's propagation.
@@ -34,3 +36,5 @@ private:
     engine::Vec2 m_startLocation;
     engine::Vec2 m_currentLocation;
 };
+
+} // namespace game

@@ -1,8 +1,12 @@
 #include "toolkit/gestures/PanGesture.h"
 
+namespace game {
+
 PanGesture* PanGesture::create()
 {
     PanGesture* gesture = new PanGesture();
     gesture->autorelease();
     return gesture;
 }
+
+} // namespace game

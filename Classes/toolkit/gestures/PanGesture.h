@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/Gesture.h"
 
+namespace game {
+
 /// A drag step: the touch's movement since its previous position (points).
 class PanGesture : public Gesture
 {
@@ -17,3 +19,5 @@ protected:
 private:
     engine::Vec2 m_delta;
 };
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include "input/Touch.h"
 #include "toolkit/gestures/PanGesture.h"
 
+namespace game {
+
 bool PanGestureRecognizer::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
     if (isRecognizing())
@@ -38,3 +40,5 @@ PanGesture* PanGestureRecognizer::makeGesture(const engine::Touch* touch, const 
     gesture->setCancelsTouchesInView(getCancelsTouchesInView());
     return gesture;
 }
+
+} // namespace game

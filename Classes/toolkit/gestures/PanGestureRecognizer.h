@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/GestureRecognizer.h"
 
+namespace game {
+
 class PanGesture;
 
 /// Reports a drag that starts inside the bounds: began at the touch down (delta zero), recognized at each
@@ -24,3 +26,5 @@ private:
 
     PanGesture* makeGesture(const engine::Touch* touch, const engine::Vec2& delta) const;
 };
+
+} // namespace game

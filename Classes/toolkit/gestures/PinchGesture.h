@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/Gesture.h"
 
+namespace game {
+
 /// Two fingers moving apart or together, compared with their distance when the pinch was first measured.
 class PinchGesture : public Gesture
 {
@@ -22,3 +24,5 @@ protected:
 private:
     int m_type = 0;
 };
+
+} // namespace game

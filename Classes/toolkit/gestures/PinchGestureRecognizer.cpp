@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 namespace {
 constexpr float kMinimumStepPoints = 2.0f;
 
@@ -71,3 +73,5 @@ void PinchGestureRecognizer::onTouchEnded(engine::Touch* touch, engine::Event*)
     m_touches.erase(found);
     touch->release();
 }
+
+} // namespace game

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace game {
+
 /// Reports two fingers that start inside the bounds and move apart or together. The first movement of
 /// both fingers by at least 2 points only measures their distance; later ones are compared with it, and
 /// reported when the two fingers move in opposite directions along x or along y.
@@ -27,3 +29,5 @@ private:
     float m_initialDistance = 0.0f;
     std::vector<engine::Touch*> m_touches; // retained; the touches that are down, in order
 };
+
+} // namespace game

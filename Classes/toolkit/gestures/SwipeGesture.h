@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/Gesture.h"
 
+namespace game {
+
 /// A quick stroke in one direction; its location is where the stroke started.
 class SwipeGesture : public Gesture
 {
@@ -23,3 +25,5 @@ protected:
 private:
     int m_direction = 0;
 };
+
+} // namespace game

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace game {
+
 namespace {
 constexpr float kMaximumVerticalDriftPoints = 20.0f;
 constexpr float kMinimumDistancePoints = 60.0f;
@@ -67,3 +69,5 @@ int SwipeGestureRecognizer::checkSwipeDirection(const engine::Vec2& start, const
         deciding = SwipeGesture::kDirectionDown;
     return (m_direction & deciding) != 0 ? deciding : 0;
 }
+
+} // namespace game

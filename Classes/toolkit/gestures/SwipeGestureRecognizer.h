@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/GestureRecognizer.h"
 
+namespace game {
+
 /// Reports a stroke of at least 60 points that strays at most 20 points up or down, as right or left when
 /// that direction is accepted. Any touch starts one; there is no bounds test. Because of the vertical limit,
 /// up and down strokes are never reported.
@@ -36,3 +38,5 @@ private:
     engine::Vec2 m_startLocation;
     engine::Clock::Reading m_startTime;
 };
+
+} // namespace game

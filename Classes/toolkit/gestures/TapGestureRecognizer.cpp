@@ -3,6 +3,8 @@
 #include "input/Touch.h"
 #include "toolkit/gestures/Gesture.h"
 
+namespace game {
+
 namespace {
 constexpr float kMaximumDriftPoints = 20.0f;
 // Seconds, so even slow taps count.
@@ -66,3 +68,5 @@ void TapGestureRecognizer::stopGestureRecognition()
     m_taps = 0;
     setRecognizing(false);
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "toolkit/gestures/GestureRecognizer.h"
 
+namespace game {
+
 /// Reports the required number of taps, each held and moved little, each next tap within 20 points of
 /// the last, at the last touch-down location. Any touch starts one; there is no bounds test.
 class TapGestureRecognizer : public GestureRecognizer
@@ -38,3 +40,5 @@ private:
     engine::Clock::Reading m_downTime;
     engine::Clock::Reading m_upTime;
 };
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "input/Touch.h"
 
+namespace game {
+
 namespace {
 constexpr float kLongPressSeconds = 0.5f;
 /// View points one move step may cover and still be part of a press.
@@ -81,3 +83,5 @@ void ContentLayer::onPressTimer(float)
     m_pressed = false;
     onLongClick(m_touch);
 }
+
+} // namespace game

@@ -10,6 +10,8 @@ class Event;
 class Touch;
 } // namespace engine
 
+namespace game {
+
 /// A layer that tells a short click from a long press (held 0.5 s without a single move step of more
 /// than 5 points) and hands each to a handler for subclasses to fill. Takes all touches at once and
 /// follows the first of each set.
@@ -58,3 +60,5 @@ private:
     engine::Touch* m_touch = nullptr; // retained: the touch of the last touch down
     bool m_pressed = false;
 };
+
+} // namespace game

@@ -2,13 +2,15 @@
 
 #include "actions/FadeOut.h"
 #include "base/Log.h"
+#include "core/GameLog.h"
 #include "input/Touch.h"
 #include "render/Renderer.h"
-#include "shell/GameLog.h"
 #include "toolkit/scroll/NineSliceSprite.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace game {
 
 namespace {
 constexpr float kEasingFactor = 0.2f;
@@ -423,3 +425,5 @@ void VEScrollView::visit(engine::Renderer& renderer, const engine::AffineTransfo
     engine::Layer::visit(renderer, parentTransform);
     renderer.popClipRect();
 }
+
+} // namespace game

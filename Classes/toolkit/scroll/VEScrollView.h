@@ -11,8 +11,8 @@ class Touch;
 } // namespace engine
 
 namespace game {
+
 class NineSliceSprite;
-}
 
 /// A row or column of cells in a clipped window that the child drags, with rubber-band edges, a glide after
 /// release, a spring back into range, a scroll bar that shows while dragging and fades after, and a callback
@@ -128,3 +128,5 @@ private:
     CellTapSelector m_cellTapSelector = nullptr;
     game::LayerTouchSwitch m_touches;
 };
+
+} // namespace game

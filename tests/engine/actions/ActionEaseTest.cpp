@@ -1,27 +1,11 @@
 #include "ActionFrames.h"
 
-#include "actions/EaseBackIn.h"
-#include "actions/EaseBackInOut.h"
-#include "actions/EaseBackOut.h"
-#include "actions/EaseBounceIn.h"
-#include "actions/EaseBounceInOut.h"
-#include "actions/EaseBounceOut.h"
-#include "actions/EaseElasticIn.h"
-#include "actions/EaseElasticInOut.h"
-#include "actions/EaseElasticOut.h"
-#include "actions/EaseExponentialIn.h"
-#include "actions/EaseExponentialInOut.h"
-#include "actions/EaseExponentialOut.h"
-#include "actions/EaseIn.h"
-#include "actions/EaseInOut.h"
-#include "actions/EaseOut.h"
-#include "actions/EaseSineIn.h"
-#include "actions/EaseSineInOut.h"
-#include "actions/EaseSineOut.h"
+#include "actions/EasingAction.h"
 #include "actions/MoveBy.h"
 #include "actions/MoveTo.h"
 
 #include <algorithm>
+#include <iterator>
 #include <functional>
 
 using namespace engine;
@@ -97,6 +81,41 @@ TEST_F(ActionEaseTest, CloneAndReverseEaseTheCopiedAction)
         EXPECT_NEAR(node->getPositionX(), 40, 1e-3) << c.name;
         EXPECT_NEAR(node->getPositionY(), 30, 1e-3) << c.name;
     }
+}
+
+template <typename Mirror>
+bool reversesTo(ActionEase* reversed)
+{
+    return dynamic_cast<Mirror*>(reversed) != nullptr;
+}
+
+TEST_F(ActionEaseTest, ReverseRunsTheMirrorCurve)
+{
+    using Check = bool (*)(ActionEase*);
+    const Check mirrors[] = {
+        reversesTo<EaseBackOut>,       reversesTo<EaseBackIn>,        reversesTo<EaseBackInOut>,
+        reversesTo<EaseSineOut>,       reversesTo<EaseSineIn>,        reversesTo<EaseSineInOut>,
+        reversesTo<EaseExponentialOut>, reversesTo<EaseExponentialIn>, reversesTo<EaseExponentialInOut>,
+        reversesTo<EaseElasticOut>,    reversesTo<EaseElasticIn>,     reversesTo<EaseElasticInOut>,
+        reversesTo<EaseBounceOut>,     reversesTo<EaseBounceIn>,      reversesTo<EaseBounceInOut>,
+        reversesTo<EaseIn>,            reversesTo<EaseOut>,           reversesTo<EaseInOut>,
+    };
+    static_assert(std::size(mirrors) == std::size(kEasings));
+    for (std::size_t i = 0; i < std::size(kEasings); ++i)
+    {
+        ActionEase* reversed = kEasings[i].make(MoveBy::create(0.25f, {40, 30}))->reverse();
+        EXPECT_TRUE(mirrors[i](reversed)) << kEasings[i].name;
+    }
+}
+
+TEST_F(ActionEaseTest, ReverseKeepsThePeriodAndInvertsTheRateOfInAndOut)
+{
+    auto* move = MoveBy::create(0.25f, {40, 30});
+    EXPECT_EQ(dynamic_cast<EaseElasticIn*>(EaseElasticOut::create(move, 0.45f)->reverse())->getPeriod(), 0.45f);
+    EXPECT_EQ(dynamic_cast<EaseIn*>(EaseIn::create(move, 2.5f)->reverse())->getRate(), 0.4f);
+    EXPECT_EQ(dynamic_cast<EaseOut*>(EaseOut::create(move, 2.5f)->reverse())->getRate(), 0.4f);
+    EXPECT_EQ(dynamic_cast<EaseInOut*>(EaseInOut::create(move, 2.5f)->reverse())->getRate(), 2.5f);
+    EXPECT_EQ(dynamic_cast<EaseIn*>(EaseIn::create(move, 2.5f)->clone())->getRate(), 2.5f);
 }
 
 TEST_F(ActionEaseTest, BackOutOvershootsBeforeSettling)

@@ -5,6 +5,7 @@
 #include "input/EventListenerTouchOneByOne.h"
 #include "input/Touch.h"
 #include "scene/Layer.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,41 @@ TEST_F(DispatcherTest, TouchLocationConvertsFromViewToGl)
     EXPECT_EQ(touch->getPreviousLocation(), Vec2(100, 1000));
     EXPECT_EQ(touch->getDelta(), Vec2(10, -10));
     EXPECT_EQ(touch->getStartLocation(), Vec2(100, 1000));
+}
+
+TEST_F(DispatcherTest, TouchLocationUsesTheViewHeightItWasMadeWith)
+{
+    Touch* touch = Touch::create(1, Vec2(100, 24), 480);
+    EXPECT_EQ(touch->getLocation(), Vec2(100, 456));
+}
+
+TEST_F(DispatcherTest, ADispatcherRanksSceneGraphListenersByTheTreeItIsGiven)
+{
+    // A dispatcher of its own, over a tree that is not the running scene: it asks nobody else for one.
+    Scene* tree = Scene::create();
+    Layer* below = Layer::create();
+    Layer* top = Layer::create();
+    tree->addChild(below, 0);
+    tree->addChild(top, 1);
+    tree->onEnter();
+    EventDispatcher own;
+    for (Layer* layer : {below, top})
+    {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, layer, top](Touch*, Event*) {
+            log.push_back(layer == top ? "top" : "below");
+            return false;
+        };
+        own.addEventListenerWithSceneGraphPriority(listener, layer);
+    }
+    Touch* touch = Touch::create(0, Vec2(5, 5));
+    own.dispatchTouchEvent(EventTouch::EventCode::Began, {touch});
+    EXPECT_TRUE(log.empty());
+    own.setSceneRoot(tree);
+    own.dispatchTouchEvent(EventTouch::EventCode::Began, {touch});
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "below"}));
+    tree->onExit();
+    own.removeAllEventListeners();
 }
 
 TEST_F(DispatcherTest, AListenerThatStopsTheEventHidesItFromTheListenersAfterIt)

@@ -1,5 +1,6 @@
 #include "EngineTestScene.h"
 #include "actions/DelayTime.h"
+#include "input/EventDispatcher.h"
 #include "scene/Layer.h"
 #include "scene/TransitionFade.h"
 

@@ -1,8 +1,8 @@
 #include "PetFixture.h"
+#include "core/Screen.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
-#include "shell/Screen.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SlotData.h"
 

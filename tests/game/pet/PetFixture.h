@@ -2,9 +2,9 @@
 
 #include "Harness.h"
 #include "base/Random.h"
+#include "core/GameGlobals.h"
 #include "pet/BabyAnimation.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
 #include "skeleton/Animation.h"
 #include "skeleton/Bone.h"
 #include "skeleton/Slot.h"

@@ -1,11 +1,11 @@
 #include "Harness.h"
 #include "ShellFixtures.h"
 #include "base/Clock.h"
+#include "core/GameGlobals.h"
+#include "core/VideoPlayerControl.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
 #include "scene/Director.h"
-#include "shell/GameGlobals.h"
-#include "shell/VideoPlayerControl.h"
 
 #include <gtest/gtest.h>
 
@@ -64,27 +64,15 @@ TEST(GameApplication, FirstLaunchStoresTheMetersAtSixtyAndTheLaunchTime)
 TEST(GameApplication, LaunchWritesItsSettingsInOrderAndTellsTheHostTheLanguage)
 {
     Harness harness;
-    const std::vector<std::string> expected = {"SpineIndex",        "IsAppOpenFirsTime_Spine",
-                                               "SpineResetData",    "AdScaleRatio",
-                                               "Scale_Ratio",       "Ad_Gravity_Bottom",
-                                               "SoundCheck",        "isAppLaunchOnce",
-                                               "LastDate",          "LastHour",
-                                               "LastMinute",        "View112",
-                                               "LastPercentage112", "View113",
-                                               "LastPercentage113", "View114",
-                                               "LastPercentage114", "View115",
-                                               "LastPercentage115", "View116",
-                                               "LastPercentage116", "View117",
-                                               "LastPercentage117", "DressupAccesories",
-                                               "DressupCap",        "DressupDress",
-                                               "DressupGlass",      "DressupSocks",
-                                               "DressupShoes",      "isSmallAdLoaded",
-                                               // The title scene: its pet's cache entry, the sound switch.
-                                               "SpineDataFlag_Doll_Character.atlas",
-                                               "SpineDataIndexNumber_Doll_Character.atlas",
-                                               "SpineIndex",        "1000",
-                                               "SpineResetData",    "SoundCheck",
-                                               "isSmallAdLoaded"};
+    const std::vector<std::string> expected = {
+        "SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData", "AdScaleRatio", "Scale_Ratio", "Ad_Gravity_Bottom",
+        "SoundCheck", "isAppLaunchOnce", "LastDate", "LastHour", "LastMinute", "View112", "LastPercentage112",
+        "View113", "LastPercentage113", "View114", "LastPercentage114", "View115", "LastPercentage115", "View116",
+        "LastPercentage116", "View117", "LastPercentage117", "DressupAccesories", "DressupCap", "DressupDress",
+        "DressupGlass", "DressupSocks", "DressupShoes", "isSmallAdLoaded",
+        // The title scene: its pet's cache entry, the sound switch.
+        "SpineDataFlag_Doll_Character.atlas", "SpineDataIndexNumber_Doll_Character.atlas", "SpineIndex", "1000",
+        "SpineResetData", "SoundCheck", "isSmallAdLoaded"};
     EXPECT_EQ(settingKeys(harness), expected);
     // Reset to 1 and 1000 by the launch, then one entry taken by the title scene's pet.
     EXPECT_EQ(harness.getInt("SpineIndex"), 2);
@@ -96,12 +84,12 @@ TEST(GameApplication, LaunchWritesItsSettingsInOrderAndTellsTheHostTheLanguage)
     EXPECT_TRUE(harness.getBool("SoundCheck"));
     EXPECT_FALSE(harness.getBool("isSmallAdLoaded"));
 
-    shelltest::expectCalls(harness.host(),
-                           {{"PlatformActivity", "call_multilang", "(Ljava/lang/String;)V", {std::string("13")}},
-                            {"PlatformAnalytics", "sendScreen", "(Ljava/lang/String;)V",
-                             {std::string("Tovili : MainScreen")}},
-                            {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}},
-                            {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}}});
+    shelltest::expectCalls(
+        harness.host(),
+        {{"PlatformActivity", "call_multilang", "(Ljava/lang/String;)V", {std::string("13")}},
+         {"PlatformAnalytics", "sendScreen", "(Ljava/lang/String;)V", {std::string("Tovili : MainScreen")}},
+         {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}},
+         {"PlatformActivity", "stopListnening", "()Lorg/tovili/PlatformActivity;", {}}});
 }
 
 TEST(GameApplication, LaunchSetsTheLayoutTheDesignSizeAndRunsTheFirstScene)

@@ -1,11 +1,11 @@
 #include "shell/NativeEntryPoints.h"
 #include "Harness.h"
 #include "ShellFixtures.h"
+#include "core/GameGlobals.h"
 #include "platform/FileUtils.h"
 #include "platform/NativeEntries.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "shell/GameGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "toolkit/CreationHelpers.h"
 #include "ToolkitFixtures.h"
+#include "core/GameGlobals.h"
 #include "render/Label.h"
 #include "render/Menu.h"
 #include "render/MenuItemImage.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
-#include "shell/GameGlobals.h"
 #include "skeleton/Animation.h"
 #include "skeleton/TrackEntry.h"
 

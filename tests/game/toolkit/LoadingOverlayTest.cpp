@@ -1,8 +1,8 @@
 #include "toolkit/LoadingOverlay.h"
 #include "ToolkitFixtures.h"
+#include "core/GameGlobals.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
-#include "shell/GameGlobals.h"
 #include "toolkit/ToolkitTags.h"
 
 #include <gtest/gtest.h>
