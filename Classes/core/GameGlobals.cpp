@@ -43,8 +43,9 @@ bool IsScaleWithAnimation = false;
 bool isMainScreen = false;
 std::unique_ptr<game::MultiLanguageDictionary> towerPositions;
 
+int RhymesCount = 0;
 bool isRhymesView = false;
-game::VideoPlayerControl* _videoPlayer = nullptr;
+engine::VideoPlayer* _videoPlayer = nullptr;
 
 namespace game {
 
@@ -96,6 +97,7 @@ void resetSharedGlobals()
     IsScaleWithAnimation = false;
     isMainScreen = false;
     towerPositions.reset();
+    RhymesCount = 0;
     isRhymesView = false;
     _videoPlayer = nullptr;
 }
@@ -140,6 +142,7 @@ nlohmann::json dumpSharedGlobals()
         {"IsScaleWithAnimation", IsScaleWithAnimation},
         {"isMainScreen", isMainScreen},
         {"towerPositions", towerPositions ? nlohmann::json(towerPositions->size()) : nlohmann::json(nullptr)},
+        {"RhymesCount", RhymesCount},
         {"isRhymesView", isRhymesView},
         {"_videoPlayer", _videoPlayer != nullptr},
     };

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+namespace engine {
+class VideoPlayer;
+}
 namespace game {
 class MultiLanguageDictionary;
-class VideoPlayerControl;
 } // namespace game
 
 // The game's plain globals, shared by every screen on the engine thread without locks. Each starts at
@@ -69,11 +71,13 @@ extern bool isMainScreen;
 // The string dictionary "MultiLanguage.plist", loaded at launch and kept for the whole run.
 extern std::unique_ptr<game::MultiLanguageDictionary> towerPositions;
 
-// The rhyme video scene: true while it is open, and the video player it made (not owned; null at load,
-// replaced by each rhyme scene, never cleared). The application's hooks pause and resume the player
-// only while isRhymesView is true.
+// The rhyme videos: the number (1..5) of the current one, set by a chooser and stepped by the video scene;
+// whether the video scene is open, and its video player (not owned; null at load, set by each video scene
+// and cleared whenever it leaves). The application's hooks pause and resume the player only while
+// isRhymesView is true.
+extern int RhymesCount;
 extern bool isRhymesView;
-extern game::VideoPlayerControl* _videoPlayer;
+extern engine::VideoPlayer* _videoPlayer;
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NativeEntries.h"
 #include "platform/UserDefault.h"
+#include "rhymes/RhymeCatalogue.h"
 #include "scene/Director.h"
 
 #include <climits>
@@ -21,7 +22,6 @@ using engine::UserDefault;
 namespace game {
 
 namespace {
-constexpr char kVideoSuffix[] = ".mp4";
 
 /// Leading blanks, an optional sign, digits up to the first non-digit; 0 without digits. Clamped to
 /// the int range instead of overflowing.
@@ -78,19 +78,11 @@ void NativeEntryPoints::TalkingEventPlayEndedTalking(const std::string&)
     raiseFlag("TalkingEventPlayEndedTalking");
 }
 
-bool NativeEntryPoints::isPlainVideoName(const std::string& file)
-{
-    const std::string suffix = kVideoSuffix;
-    if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    return file.find_first_of("/\\") == std::string::npos;
-}
-
 void NativeEntryPoints::downloadVideoSuccess(const std::string& file)
 {
-    if (!isPlainVideoName(file))
+    if (RhymeCatalogue::findByFileName(file) == nullptr)
     {
-        engine::log::warn(kLogTag, "downloadVideoSuccess: ignored, not a plain video file name: \"" + file + "\"");
+        engine::log::warn(kLogTag, "downloadVideoSuccess: ignored, not a rhyme video: \"" + file + "\"");
         return;
     }
     engine::log::print(kLogTag, "%s ==> Downloaded", file.c_str());

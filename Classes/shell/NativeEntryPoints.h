@@ -20,7 +20,7 @@ public:
     static void TalkingEventPlayTalking(const std::string& argument);
     static void TalkingEventPlayEndedTalking(const std::string& argument);
     /// Stores bool true under the video's file name, and raises "isRhymesViewSuccess" while the stored
-    /// "isRhymesView" is true. Only a plain video file name (no folder separators, ending in ".mp4") is
+    /// "isRhymesView" is true. Only the file name of one of the five rhyme videos, matched exactly, is
     /// taken; anything else is logged and ignored, so no other setting can be overwritten.
     static void downloadVideoSuccess(const std::string& file);
     static void videoCompleteCallBack(const std::string& argument);
@@ -31,9 +31,6 @@ public:
     static void saveShareCallback(const std::string& argument);
     static void isAdColonyAdAvailable(const std::string& argument);
     static void AdColonyVideoShown(const std::string& argument);
-
-    /// A file name the download notice accepts.
-    static bool isPlainVideoName(const std::string& file);
 
 private:
     /// Logs the name, stores bool true under it, flushes.

@@ -7,10 +7,10 @@
 #include "SkeletonWriter.h"
 #include "StringTableWriter.h"
 #include "ToneWriter.h"
+#include "VideoWriter.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <vector>
@@ -42,15 +42,6 @@ public:
 private:
     bool m_ttf;
 };
-
-std::string videoPlaceholder(const VideoSpec& video)
-{
-    const nlohmann::ordered_json document = {{"placeholderVideo", 1},
-                                             {"duration", video.seconds},
-                                             {"title", video.title},
-                                             {"color", {video.colour.r, video.colour.g, video.colour.b}}};
-    return document.dump() + "\n";
-}
 
 } // namespace
 
@@ -131,10 +122,17 @@ bool AssetGenerator::writeTexts(const fs::path& folder)
     if (!m_manifest.strings().empty() &&
         !writeFile(folder / Manifest::kStringTable, StringTableWriter::document(m_manifest.strings())))
         return false;
+    return true;
+}
+
+bool AssetGenerator::writeVideos(LabelPainter& labels, const fs::path& folder)
+{
+    VideoWriter videos(labels);
     for (const VideoSpec& video : m_manifest.videos())
     {
-        if (!writeFile(folder / video.name, videoPlaceholder(video)))
-            return false;
+        std::string error;
+        if (!videos.write(video, (folder / video.name).string(), error))
+            return fail(video.name + ": " + error);
     }
     return true;
 }
@@ -162,7 +160,8 @@ bool AssetGenerator::run(const fs::path& folder)
     LabelPainter labels((m_fontFolder / "DejaVuSans.ttf").string());
     if (!labels.isValid())
         return fail((m_fontFolder / "DejaVuSans.ttf").string() + ": cannot be opened: " + TTF_GetError());
-    return writeImagesAndSkeletons(labels, folder) && writeSounds(folder) && writeTexts(folder) && copyFonts(folder);
+    return writeImagesAndSkeletons(labels, folder) && writeSounds(folder) && writeTexts(folder) &&
+           writeVideos(labels, folder) && copyFonts(folder);
 }
 
 } // namespace assetgen

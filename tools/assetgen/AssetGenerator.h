@@ -29,6 +29,7 @@ private:
     bool writeImagesAndSkeletons(LabelPainter& labels, const std::filesystem::path& folder);
     bool writeSounds(const std::filesystem::path& folder);
     bool writeTexts(const std::filesystem::path& folder);
+    bool writeVideos(LabelPainter& labels, const std::filesystem::path& folder);
     bool copyFonts(const std::filesystem::path& folder);
     bool writeFile(const std::filesystem::path& path, const std::string& bytes);
     bool fail(const std::string& what);

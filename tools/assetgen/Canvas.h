@@ -32,6 +32,9 @@ public:
     /// Blends `picture` (with alpha) onto the canvas with its top-left corner at (x, y), clipped to the canvas.
     void draw(SDL_Surface* picture, int x, int y);
 
+    /// The pixels, for encoders that read them (RGB24 when opaque, else RGBA32); null when invalid.
+    const SDL_Surface* surface() const { return m_surface.get(); }
+
     /// PNG through SDL2_image; the same pixels always give the same bytes.
     bool savePng(const std::string& path) const;
 

@@ -74,6 +74,7 @@ TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
                                             "IsScaleWithAnimation",
                                             "isMainScreen",
                                             "towerPositions",
+                                            "RhymesCount",
                                             "isRhymesView",
                                             "_videoPlayer"};
     EXPECT_EQ(names, expected);

@@ -2,9 +2,9 @@
 #include "ShellFixtures.h"
 #include "base/Clock.h"
 #include "core/GameGlobals.h"
-#include "core/VideoPlayerControl.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/VideoPlayer.h"
 #include "scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +34,6 @@ std::vector<std::string> settingKeys(const Harness& harness)
         keys.push_back(event.value("key", ""));
     return keys;
 }
-
-class FakeVideo : public game::VideoPlayerControl
-{
-public:
-    void pause() override { ++pauses; }
-    void resume() override { ++resumes; }
-
-    int pauses = 0;
-    int resumes = 0;
-};
 
 } // namespace
 
@@ -261,21 +251,30 @@ TEST(GameApplication, BackgroundSilencesAndForegroundRestoresBySwitch)
 TEST(GameApplication, APlayingRhymeVideoIsPausedOnlyWhileTheRhymeSceneIsOpen)
 {
     Harness harness;
-    FakeVideo video;
-    _videoPlayer = &video;
+    engine::VideoPlayer* video = engine::VideoPlayer::create();
+    video->retain();
+    std::vector<engine::VideoPlayer::EventType> events;
+    video->addEventListener([&](engine::Ref*, engine::VideoPlayer::EventType event) { events.push_back(event); });
+    video->setFileName(Harness::defaultAssets() + "/Twinkal.mp4");
+    video->play();
+    ASSERT_TRUE(video->isPlaying());
+    events.clear();
+    _videoPlayer = video;
 
     harness.background();
     harness.foreground();
-    EXPECT_EQ(video.pauses, 0);
-    EXPECT_EQ(video.resumes, 0);
+    EXPECT_TRUE(events.empty());
 
     isRhymesView = true;
     harness.background();
-    EXPECT_EQ(video.pauses, 1);
-    EXPECT_EQ(video.resumes, 0);
+    EXPECT_FALSE(video->isPlaying());
     harness.foreground();
-    EXPECT_EQ(video.resumes, 1);
+    EXPECT_TRUE(video->isPlaying());
+    using Event = engine::VideoPlayer::EventType;
+    EXPECT_EQ(events, std::vector<Event>({Event::PAUSED, Event::PLAYING}));
     _videoPlayer = nullptr;
+    isRhymesView = false;
+    video->release();
 }
 
 TEST(GameApplication, VideoDownloadLogsAroundTheHostCall)

@@ -100,22 +100,24 @@ TEST(NativeEntryPoints, DownloadedVideoRaisesItsFlagAndTheRhymeScenesWhenOpen)
 
     harness.setBool("isRhymesView", true);
     harness.clearRecords();
-    harness.notice("downloadVideoSuccess", "RainRainGoAway.mp4");
-    EXPECT_EQ(writtenKeys(harness), std::vector<std::string>({"RainRainGoAway.mp4", "isRhymesViewSuccess"}));
+    harness.notice("downloadVideoSuccess", "RainRain.mp4");
+    EXPECT_EQ(writtenKeys(harness), std::vector<std::string>({"RainRain.mp4", "isRhymesViewSuccess"}));
     EXPECT_TRUE(harness.getBool("isRhymesViewSuccess"));
 }
 
-TEST(NativeEntryPoints, DownloadedVideoNamesOtherThanPlainVideoFilesAreIgnored)
+TEST(NativeEntryPoints, DownloadedVideoNamesOtherThanTheFiveRhymesAreIgnored)
 {
     Harness harness;
-    for (const char* name : {"isAppLaunchOnce", "SoundCheck", "", ".mp4", "../UserDefault.mp4", "videos/BaBa.mp4",
-                             "C:\\BaBa.mp4", "BaBa.mp4.part", "BaBa.MP4"})
+    harness.setBool("isRhymesView", true);
+    for (const char* name : {"isAppLaunchOnce", "SoundCheck", "", ".mp4", "../Twinkal.mp4", "videos/Twinkal.mp4",
+                             "C:\\Twinkal.mp4", "Twinkal.mp4.part", "Twinkal.MP4", "twinkal.mp4", " Twinkal.mp4",
+                             "RainRainGoAway.mp4"})
     {
         SCOPED_TRACE(name);
         harness.clearRecords();
         harness.notice("downloadVideoSuccess", name);
         EXPECT_TRUE(harness.events("setting").empty());
-        EXPECT_EQ(harness.logged("not a plain video file name"), 1);
+        EXPECT_EQ(harness.logged("not a rhyme video"), 1);
     }
 }
 

@@ -6,6 +6,10 @@
 #include "Manifest.h"
 #include "StringTableWriter.h"
 #include "ToneWriter.h"
+#include "VideoWriter.h"
+#include "LogCapture.h"
+#include "platform/VideoPlayer.h"
+#include "render/Texture2D.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +19,7 @@
 #include <set>
 
 using namespace assettest;
+using testsupport::LogCapture;
 
 namespace
 {
@@ -234,17 +239,30 @@ TEST_F(AssetFiles, FontsAreCopiesOfTheSystemFonts)
     }
 }
 
-TEST_F(AssetFiles, VideoPlaceholdersDescribeThemselves)
+TEST_F(AssetFiles, VideosPlayForTheirCatalogueLengthOnTheirColour)
 {
+    LogCapture logs;
     for (const assetgen::VideoSpec& video : m_manifest.videos())
     {
-        const nlohmann::json placeholder = nlohmann::json::parse(readBytes(kAssets / video.name), nullptr, false);
-        ASSERT_TRUE(placeholder.is_object()) << video.name;
-        EXPECT_EQ(placeholder.value("placeholderVideo", 0), 1);
-        EXPECT_DOUBLE_EQ(placeholder.value("duration", 0.0), video.seconds);
-        EXPECT_EQ(placeholder.value("title", ""), video.title);
-        EXPECT_EQ(placeholder.at("color").size(), 3u);
+        SCOPED_TRACE(video.name);
+        engine::VideoPlayer* player = engine::VideoPlayer::create();
+        player->retain();
+        player->setFileName((kAssets / video.name).string());
+        player->play();
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_NEAR(player->getDuration(), video.seconds, 1e-3);
+        player->seekTo(1.0f);
+        const engine::Texture2D* picture = player->getTexture();
+        ASSERT_EQ(picture->getPixelsWide(), assetgen::VideoWriter::kWidth);
+        ASSERT_EQ(picture->getPixelsHigh(), assetgen::VideoWriter::kHeight);
+        // The top-left corner is the card's colour, give or take what the lossy encoding moves it.
+        const std::vector<std::uint8_t>& pixels = picture->getPixels();
+        EXPECT_NEAR(pixels[0], video.colour.r, 12);
+        EXPECT_NEAR(pixels[1], video.colour.g, 12);
+        EXPECT_NEAR(pixels[2], video.colour.b, 12);
+        player->release();
     }
+    EXPECT_TRUE(logs.lines().empty());
 }
 
 TEST_F(AssetFiles, ImagesRespectTheSizesScenesDependOn)
