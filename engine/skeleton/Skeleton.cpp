@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
+#include "skeleton/MeshAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
@@ -348,6 +349,20 @@ void Skeleton::setPosition(float x, float y)
     m_y = y;
 }
 
+void Skeleton::setDrawOrder(const std::vector<int>& order)
+{
+    if (order.empty())
+    {
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            m_drawOrder[i] = m_slots[i].get();
+        return;
+    }
+    if (order.size() != m_slots.size())
+        return;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        m_drawOrder[i] = m_slots[static_cast<std::size_t>(order[i])].get();
+}
+
 Rect Skeleton::getBounds() const
 {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -357,15 +372,23 @@ Rect Skeleton::getBounds() const
     float maxY = -kInfinity;
     for (const Slot* slot : m_drawOrder)
     {
-        const auto* region = dynamic_cast<const RegionAttachment*>(slot->getAttachment());
-        if (region == nullptr)
-            continue;
-        for (const Vec2& corner : region->computeWorldVertices(slot->getBone()))
+        const auto include = [&](float x, float y) {
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        };
+        if (const auto* region = dynamic_cast<const RegionAttachment*>(slot->getAttachment()))
         {
-            minX = std::min(minX, corner.x);
-            minY = std::min(minY, corner.y);
-            maxX = std::max(maxX, corner.x);
-            maxY = std::max(maxY, corner.y);
+            for (const Vec2& corner : region->computeWorldVertices(slot->getBone()))
+                include(corner.x, corner.y);
+        }
+        else if (const auto* mesh = dynamic_cast<const MeshAttachment*>(slot->getAttachment()))
+        {
+            std::vector<float> world;
+            mesh->computeWorldVertices(*slot, world);
+            for (std::size_t i = 0; i + 1 < world.size(); i += 2)
+                include(world[i], world[i + 1]);
         }
     }
     if (minX > maxX)

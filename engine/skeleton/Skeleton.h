@@ -35,8 +35,11 @@ public:
     const std::vector<std::unique_ptr<Bone>>& getBones() const { return m_bones; }
     /// In data order.
     const std::vector<std::unique_ptr<Slot>>& getSlots() const { return m_slots; }
-    /// Back to front. Draw-order keys are not applied, so this stays the setup order.
+    /// Back to front.
     const std::vector<Slot*>& getDrawOrder() const { return m_drawOrder; }
+    /// Place (back to front) to slot index, one per slot; empty restores the setup order. A list of another
+    /// length is ignored.
+    void setDrawOrder(const std::vector<int>& order);
     /// The first bone, or nullptr.
     Bone* getRootBone() const;
     /// In data order.
@@ -93,7 +96,7 @@ public:
     Color4F getColor() const { return m_color; }
     void setColor(Color4F color) { m_color = color; }
 
-    /// Axis-aligned box of the world vertices of every slot that shows a region attachment, whatever its
+    /// Axis-aligned box of the world vertices of every slot that shows a region or mesh attachment, whatever its
     /// colour, as of the last updateWorldTransform. With none, an empty box at the skeleton's position.
     Rect getBounds() const;
 

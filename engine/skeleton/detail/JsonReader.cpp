@@ -102,6 +102,43 @@ bool JsonReader::readNumber(const Json& object, const char* key, float& out, con
     return true;
 }
 
+bool JsonReader::readNumbers(const Json& object, const char* key, std::vector<float>& out, bool required,
+                             const std::string& where)
+{
+    out.clear();
+    const Json* value = field(object, key);
+    if (value == nullptr)
+        return !required || fail(where + ": '" + key + "' is missing");
+    if (!value->is_array())
+        return fail(where + ": '" + key + "' is not a list of numbers");
+    out.reserve(value->size());
+    for (const Json& item : *value)
+    {
+        float number = 0.0f;
+        if (!finiteNumber(item, number))
+            return fail(where + ": '" + key + "' holds something that is not a finite number");
+        out.push_back(number);
+    }
+    return true;
+}
+
+bool JsonReader::readIndices(const Json& object, const char* key, std::vector<int>& out, int limit,
+                             const std::string& where)
+{
+    std::vector<float> numbers;
+    if (!readNumbers(object, key, numbers, true, where))
+        return false;
+    out.clear();
+    out.reserve(numbers.size());
+    for (float number : numbers)
+    {
+        if (!(number >= 0.0f && number < static_cast<float>(limit)) || number != std::floor(number))
+            return fail(where + ": '" + key + "' holds an index out of range");
+        out.push_back(static_cast<int>(number));
+    }
+    return true;
+}
+
 bool JsonReader::readString(const Json& object, const char* key, std::string& out, const std::string& where)
 {
     const Json* value = field(object, key);

@@ -115,7 +115,7 @@ TEST(SkeletonJson, KeepsAnimationsInFileOrderAndFindsNamesExactly)
     EXPECT_EQ(data->findAnimation("Linear"), nullptr);
 }
 
-TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeaturesOnce)
+TEST(SkeletonJson, ReadsEveryAttachmentTypeAndLogsMissingRegionsOnce)
 {
     LogCapture log;
     SkeletonData* data = loadSkeleton("skipped.json", "example.atlas");
@@ -133,7 +133,7 @@ TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeatures
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0].text;
     EXPECT_EQ(log.lines()[0].priority, log::Priority::Warn);
-    for (const char* feature : {"mesh attachments", "boundingbox attachments", "draw order keys", "not-in-atlas"})
+    for (const char* feature : {"2 attachment(s) not in the atlas", "'face'"})
         EXPECT_NE(line.find(feature), std::string::npos) << feature << " in: " << line;
 }
 
