@@ -13,7 +13,7 @@
 #include "pet/BabyAnimation.h"
 #include "platform/AudioEngine.h"
 #include "render/Animate.h"
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "toolkit/CreationHelpers.h"
@@ -102,7 +102,7 @@ engine::RepeatForever* drift(Vec2 centre)
 
 engine::RepeatForever* spotFrames(float secondsPerFrame)
 {
-    engine::Animation* frames = engine::Animation::create();
+    engine::FrameAnimation* frames = engine::FrameAnimation::create();
     // Plain decimal numbers after "_000": frames 10 to 60 have five digits.
     for (int frame = 1; frame <= kSpotFrames; ++frame)
         frames->addSpriteFrameWithFile("Shape Layer 1 Comp 1_000" + std::to_string(frame) + ".png");

@@ -3,7 +3,7 @@
 #include "actions/DelayTime.h"
 #include "actions/Sequence.h"
 #include "render/Animate.h"
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 #include "scene/Node.h"
 
 namespace game {
@@ -45,7 +45,7 @@ void ImageChangeAction::startWithTarget(engine::Node* target)
     engine::ActionInterval::startWithTarget(target);
     if (target == nullptr)
         return;
-    engine::Animation* animation = engine::Animation::create();
+    engine::FrameAnimation* animation = engine::FrameAnimation::create();
     animation->addSpriteFrameWithFile(m_fileName);
     animation->setDelayPerUnit(kFrameSeconds);
     animation->setRestoreOriginalFrame(false);

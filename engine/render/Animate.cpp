@@ -1,7 +1,7 @@
 #include "render/Animate.h"
 
-#include "render/Animation.h"
 #include "render/AnimationFrame.h"
+#include "render/FrameAnimation.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrame.h"
 
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Animate* Animate::create(Animation* animation)
+Animate* Animate::create(FrameAnimation* animation)
 {
     if (animation == nullptr)
         return nullptr;

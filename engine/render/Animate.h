@@ -7,19 +7,19 @@
 
 namespace engine {
 
-class Animation;
+class FrameAnimation;
 class SpriteFrame;
 
-/// Plays an Animation on a Sprite: duration = delay units × delay per unit × loops. Ends showing the last
+/// Plays a FrameAnimation on a Sprite: duration = delay units × delay per unit × loops. Ends showing the last
 /// frame, or the frame from before it started when the animation restores it. Retains the animation.
 class Animate : public ActionInterval
 {
 public:
     /// nullptr for a null animation.
-    static Animate* create(Animation* animation);
+    static Animate* create(FrameAnimation* animation);
     ~Animate() override;
 
-    Animation* getAnimation() const { return m_animation.get(); }
+    FrameAnimation* getAnimation() const { return m_animation.get(); }
 
     void startWithTarget(Node* target) override;
     void update(float time) override;
@@ -30,7 +30,7 @@ protected:
     Animate() = default;
 
 private:
-    RefPtr<Animation> m_animation;
+    RefPtr<FrameAnimation> m_animation;
     RefPtr<SpriteFrame> m_originalFrame; // while running, when restoring
     std::vector<float> m_splitTimes;       // fraction of one pass at which each frame starts
     std::size_t m_nextFrame = 0;

@@ -7,7 +7,7 @@ namespace engine {
 
 class SpriteFrame;
 
-/// One frame of an Animation: a sprite frame shown for a number of delay units. Retains the frame.
+/// One frame of a FrameAnimation: a sprite frame shown for a number of delay units. Retains the frame.
 class AnimationFrame : public Ref
 {
 public:

@@ -4,9 +4,16 @@
 
 namespace engine {
 
-/// What a bone inherits from its parent. Only Normal is computed; the others are read, logged once per file
-/// and posed as Normal.
-enum class TransformMode { Normal, OnlyTranslation, NoRotationOrReflection, NoScale, NoScaleOrReflection };
+/// What a bone inherits from its parent: everything, its position only, its axis lengths but not its rotation
+/// or mirroring, everything but its scale (keeping or dropping its mirroring).
+enum class TransformMode
+{
+    Normal,
+    OnlyTranslation,
+    NoRotationOrReflection,
+    NoScale,
+    NoScaleOrReflection
+};
 
 /// A bone's setup pose as read from the file. Lengths in skeleton units (load scale applied), angles in degrees
 /// counter-clockwise.
@@ -24,6 +31,8 @@ struct BoneData
     float shearX = 0.0f;
     float shearY = 0.0f;
     TransformMode transformMode = TransformMode::Normal;
+    /// Active only when the active skin lists it.
+    bool skinRequired = false;
 };
 
 } // namespace engine

@@ -23,6 +23,14 @@ void KeyframeTimeline::addKey(float time, std::span<const float> values, const C
     m_curves.push_back(curve);
 }
 
+bool KeyframeTimeline::keyAt(float time, std::size_t& key) const
+{
+    if (m_times.empty() || !(time >= m_times.front()))
+        return false;
+    key = static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
+    return true;
+}
+
 bool KeyframeTimeline::valuesAt(float time, std::span<float> out) const
 {
     assert(out.size() == m_channels);

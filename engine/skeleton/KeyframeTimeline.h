@@ -26,6 +26,9 @@ protected:
 
     /// Fills `out` (getChannelCount() floats) with the values at `time`; false before the first key.
     bool valuesAt(float time, std::span<float> out) const;
+    /// The last key at or before `time`; false before the first key. For channels held from key to key.
+    bool keyAt(float time, std::size_t& key) const;
+    const float* keyValues(std::size_t key) const { return &m_values[key * m_channels]; }
 
 private:
     std::size_t m_channels;

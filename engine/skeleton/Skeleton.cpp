@@ -2,9 +2,12 @@
 
 #include "base/Log.h"
 #include "skeleton/Bone.h"
+#include "skeleton/IkConstraint.h"
+#include "skeleton/MeshAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
+#include "skeleton/TransformConstraint.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,8 +24,19 @@ Skeleton::Skeleton(SkeletonData* data) : m_data(data)
     {
         assert(bone.parentIndex < static_cast<int>(m_bones.size()));
         const Bone* parent = bone.parentIndex < 0 ? nullptr : m_bones[static_cast<std::size_t>(bone.parentIndex)].get();
-        m_bones.push_back(std::make_unique<Bone>(bone, parent));
+        m_bones.push_back(std::make_unique<Bone>(bone, parent, *this));
     }
+    m_children.resize(m_bones.size());
+    for (const BoneData& bone : m_data->getBones())
+    {
+        if (bone.parentIndex >= 0)
+            m_children[static_cast<std::size_t>(bone.parentIndex)].push_back(static_cast<std::size_t>(bone.index));
+    }
+    for (const IkConstraintData& constraint : m_data->getIkConstraints())
+        m_ikConstraints.push_back(std::make_unique<IkConstraint>(constraint, *this));
+    for (const TransformConstraintData& constraint : m_data->getTransformConstraints())
+        m_transformConstraints.push_back(std::make_unique<TransformConstraint>(constraint, *this));
+    updateCache();
     for (const SlotData& slot : m_data->getSlots())
     {
         assert(slot.boneIndex >= 0 && static_cast<std::size_t>(slot.boneIndex) < m_bones.size());
@@ -36,6 +50,9 @@ Skeleton::~Skeleton()
 {
     // Bones and slots refer to the data's records.
     m_drawOrder.clear();
+    m_updateCache.clear();
+    m_ikConstraints.clear();
+    m_transformConstraints.clear();
     m_slots.clear();
     m_bones.clear();
     safeRelease(m_data);
@@ -129,6 +146,10 @@ void Skeleton::setBonesToSetupPose()
 {
     for (const std::unique_ptr<Bone>& bone : m_bones)
         bone->setToSetupPose();
+    for (const std::unique_ptr<IkConstraint>& constraint : m_ikConstraints)
+        constraint->setToSetupPose();
+    for (const std::unique_ptr<TransformConstraint>& constraint : m_transformConstraints)
+        constraint->setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose()
@@ -154,14 +175,192 @@ void Skeleton::attachSetupAttachments()
 
 void Skeleton::updateWorldTransform()
 {
-    for (const std::unique_ptr<Bone>& bone : m_bones)
-        bone->updateWorldTransform(*this);
+    for (Bone* bone : m_resetList)
+        bone->resetAppliedToLocal();
+    for (const CacheEntry& entry : m_updateCache)
+    {
+        if (entry.bone != nullptr)
+            entry.bone->updateWorldTransform();
+        else if (entry.ik != nullptr)
+            entry.ik->apply();
+        else
+            entry.transform->apply();
+    }
+}
+
+void Skeleton::updateCache()
+{
+    m_updateCache.clear();
+    m_resetList.clear();
+    std::vector<char> placed(m_bones.size(), 0);
+    std::vector<char> inCache(m_bones.size(), 0);
+    // Constraints in their update order; kinds in a fixed order where two share a number.
+    struct Step
+    {
+        int order;
+        int kind;
+        std::size_t index;
+    };
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < m_ikConstraints.size(); ++i)
+        steps.push_back({m_ikConstraints[i]->getData().order, 0, i});
+    for (std::size_t i = 0; i < m_transformConstraints.size(); ++i)
+        steps.push_back({m_transformConstraints[i]->getData().order, 1, i});
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        return a.order != b.order ? a.order < b.order : a.kind < b.kind;
+    });
+    for (std::size_t i = 1; i < steps.size(); ++i)
+    {
+        if (steps[i].order == steps[i - 1].order)
+        {
+            log::warn("skeleton", "two constraints share update order " + std::to_string(steps[i].order));
+            break;
+        }
+    }
+    const auto indexOf = [this](const Bone* bone) { return static_cast<std::size_t>(bone->getData().index); };
+    const auto add = [&](std::size_t bone) {
+        const std::size_t before = m_updateCache.size();
+        sortBone(bone, placed);
+        for (std::size_t i = before; i < m_updateCache.size(); ++i)
+            inCache[indexOf(m_updateCache[i].bone)] = 1;
+    };
+    for (const Step& step : steps)
+    {
+        if (step.kind == 0)
+        {
+            IkConstraint& ik = *m_ikConstraints[step.index];
+            add(indexOf(ik.getTarget()));
+            const std::vector<Bone*>& bones = ik.getBones();
+            if (bones.empty())
+                continue;
+            add(indexOf(bones.front()));
+            if (bones.size() > 1 && !inCache[indexOf(bones.back())])
+                m_resetList.push_back(bones.back());
+            m_updateCache.push_back({nullptr, &ik, nullptr});
+            for (std::size_t child : m_children[indexOf(bones.front())])
+                sortReset(child, placed);
+            placed[indexOf(bones.back())] = 1;
+        }
+        else
+        {
+            TransformConstraint& constraint = *m_transformConstraints[step.index];
+            add(indexOf(constraint.getTarget()));
+            for (Bone* bone : constraint.getBones())
+            {
+                if (constraint.getData().local)
+                {
+                    if (bone->getParent() != nullptr)
+                        add(indexOf(bone->getParent()));
+                    if (!inCache[indexOf(bone)])
+                        m_resetList.push_back(bone);
+                }
+                else
+                {
+                    add(indexOf(bone));
+                }
+            }
+            m_updateCache.push_back({nullptr, nullptr, &constraint});
+            for (Bone* bone : constraint.getBones())
+            {
+                for (std::size_t child : m_children[indexOf(bone)])
+                    sortReset(child, placed);
+            }
+            for (Bone* bone : constraint.getBones())
+                placed[indexOf(bone)] = 1;
+        }
+    }
+    for (std::size_t i = 0; i < m_bones.size(); ++i)
+        add(i);
+}
+
+void Skeleton::sortBone(std::size_t bone, std::vector<char>& placed)
+{
+    // Iterative: a chain of bones may be far deeper than the stack allows recursion.
+    std::vector<std::size_t> pending;
+    for (std::size_t i = bone;;)
+    {
+        if (placed[i])
+            break;
+        pending.push_back(i);
+        const int parent = m_bones[i]->getData().parentIndex;
+        if (parent < 0)
+            break;
+        i = static_cast<std::size_t>(parent);
+    }
+    for (std::size_t k = pending.size(); k-- > 0;)
+    {
+        m_updateCache.push_back({m_bones[pending[k]].get(), nullptr, nullptr});
+        placed[pending[k]] = 1;
+    }
+}
+
+void Skeleton::sortReset(std::size_t bone, std::vector<char>& placed)
+{
+    std::vector<std::size_t> pending{bone};
+    while (!pending.empty())
+    {
+        const std::size_t i = pending.back();
+        pending.pop_back();
+        if (!placed[i])
+            continue;
+        placed[i] = 0;
+        pending.insert(pending.end(), m_children[i].begin(), m_children[i].end());
+    }
+}
+
+IkConstraint* Skeleton::findIkConstraint(const std::string& name) const
+{
+    const int index = m_data == nullptr ? -1 : m_data->findIkConstraintIndex(name);
+    return index < 0 ? nullptr : m_ikConstraints[static_cast<std::size_t>(index)].get();
+}
+
+TransformConstraint* Skeleton::findTransformConstraint(const std::string& name) const
+{
+    const int index = m_data == nullptr ? -1 : m_data->findTransformConstraintIndex(name);
+    return index < 0 ? nullptr : m_transformConstraints[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<std::string> Skeleton::describeUpdateCache() const
+{
+    std::vector<std::string> names;
+    for (const CacheEntry& entry : m_updateCache)
+    {
+        if (entry.bone != nullptr)
+            names.push_back(entry.bone->getData().name);
+        else if (entry.ik != nullptr)
+            names.push_back("ik:" + entry.ik->getData().name);
+        else
+            names.push_back("transform:" + entry.transform->getData().name);
+    }
+    return names;
+}
+
+std::vector<std::string> Skeleton::describeResetList() const
+{
+    std::vector<std::string> names;
+    for (const Bone* bone : m_resetList)
+        names.push_back(bone->getData().name);
+    return names;
 }
 
 void Skeleton::setPosition(float x, float y)
 {
     m_x = x;
     m_y = y;
+}
+
+void Skeleton::setDrawOrder(const std::vector<int>& order)
+{
+    if (order.empty())
+    {
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            m_drawOrder[i] = m_slots[i].get();
+        return;
+    }
+    if (order.size() != m_slots.size())
+        return;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        m_drawOrder[i] = m_slots[static_cast<std::size_t>(order[i])].get();
 }
 
 Rect Skeleton::getBounds() const
@@ -173,15 +372,23 @@ Rect Skeleton::getBounds() const
     float maxY = -kInfinity;
     for (const Slot* slot : m_drawOrder)
     {
-        const auto* region = dynamic_cast<const RegionAttachment*>(slot->getAttachment());
-        if (region == nullptr)
-            continue;
-        for (const Vec2& corner : region->computeWorldVertices(slot->getBone()))
+        const auto include = [&](float x, float y) {
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        };
+        if (const auto* region = dynamic_cast<const RegionAttachment*>(slot->getAttachment()))
         {
-            minX = std::min(minX, corner.x);
-            minY = std::min(minY, corner.y);
-            maxX = std::max(maxX, corner.x);
-            maxY = std::max(maxY, corner.y);
+            for (const Vec2& corner : region->computeWorldVertices(slot->getBone()))
+                include(corner.x, corner.y);
+        }
+        else if (const auto* mesh = dynamic_cast<const MeshAttachment*>(slot->getAttachment()))
+        {
+            std::vector<float> world;
+            mesh->computeWorldVertices(*slot, world);
+            for (std::size_t i = 0; i + 1 < world.size(); i += 2)
+                include(world[i], world[i + 1]);
         }
     }
     if (minX > maxX)

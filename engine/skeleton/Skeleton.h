@@ -11,6 +11,8 @@ namespace engine {
 
 class Attachment;
 class Bone;
+class IkConstraint;
+class TransformConstraint;
 class SkeletonData;
 class Skin;
 class Slot;
@@ -33,10 +35,26 @@ public:
     const std::vector<std::unique_ptr<Bone>>& getBones() const { return m_bones; }
     /// In data order.
     const std::vector<std::unique_ptr<Slot>>& getSlots() const { return m_slots; }
-    /// Back to front. Draw-order keys are not applied, so this stays the setup order.
+    /// Back to front.
     const std::vector<Slot*>& getDrawOrder() const { return m_drawOrder; }
+    /// Place (back to front) to slot index, one per slot; empty restores the setup order. A list of another
+    /// length is ignored.
+    void setDrawOrder(const std::vector<int>& order);
     /// The first bone, or nullptr.
     Bone* getRootBone() const;
+    /// In data order.
+    const std::vector<std::unique_ptr<IkConstraint>>& getIkConstraints() const { return m_ikConstraints; }
+    const std::vector<std::unique_ptr<TransformConstraint>>& getTransformConstraints() const
+    {
+        return m_transformConstraints;
+    }
+    IkConstraint* findIkConstraint(const std::string& name) const;
+    TransformConstraint* findTransformConstraint(const std::string& name) const;
+    /// The order in which updateWorldTransform computes bones and applies constraints, as names ("ik:NAME",
+    /// "transform:NAME" for constraints), and the bones whose applied values are reset to their local values
+    /// first (those a constraint computes). For tests and tools.
+    std::vector<std::string> describeUpdateCache() const;
+    std::vector<std::string> describeResetList() const;
 
     /// Lookups by exact name: nullptr or -1 when absent.
     Bone* findBone(const std::string& name) const;
@@ -57,10 +75,12 @@ public:
     bool setAttachment(const std::string& slotName, const std::string& attachmentName);
 
     void setToSetupPose();
+    /// Bones, and the constraints' values back to their setup data.
     void setBonesToSetupPose();
     /// Colours, attachments and draw order.
     void setSlotsToSetupPose();
-    /// Recomputes every bone's world transform, parents first.
+    /// Recomputes every bone's world transform in the update order: parents first, each constraint after the
+    /// bones it reads and before the bones that follow the ones it moves.
     void updateWorldTransform();
 
     /// Where the root bone's origin sits, in skeleton space (units of the node that shows the skeleton).
@@ -76,17 +96,32 @@ public:
     Color4F getColor() const { return m_color; }
     void setColor(Color4F color) { m_color = color; }
 
-    /// Axis-aligned box of the world vertices of every slot that shows a region attachment, whatever its
+    /// Axis-aligned box of the world vertices of every slot that shows a region or mesh attachment, whatever its
     /// colour, as of the last updateWorldTransform. With none, an empty box at the skeleton's position.
     Rect getBounds() const;
 
 private:
+    struct CacheEntry
+    {
+        Bone* bone = nullptr;
+        IkConstraint* ik = nullptr;
+        TransformConstraint* transform = nullptr;
+    };
+
     void attachSetupAttachments();
+    void updateCache();
+    void sortBone(std::size_t bone, std::vector<char>& placed);
+    void sortReset(std::size_t bone, std::vector<char>& placed);
 
     SkeletonData* m_data = nullptr; // retained
     std::vector<std::unique_ptr<Bone>> m_bones;
     std::vector<std::unique_ptr<Slot>> m_slots;
     std::vector<Slot*> m_drawOrder;
+    std::vector<std::unique_ptr<IkConstraint>> m_ikConstraints;
+    std::vector<std::unique_ptr<TransformConstraint>> m_transformConstraints;
+    std::vector<std::vector<std::size_t>> m_children; // per bone
+    std::vector<CacheEntry> m_updateCache;
+    std::vector<Bone*> m_resetList;
     const Skin* m_skin = nullptr;
     float m_x = 0.0f;
     float m_y = 0.0f;

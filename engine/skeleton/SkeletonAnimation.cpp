@@ -10,8 +10,11 @@
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasPage.h"
 #include "skeleton/Bone.h"
+#include "skeleton/ClippingAttachment.h"
+#include "skeleton/MeshAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonClipping.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJson.h"
 #include "skeleton/Slot.h"
@@ -204,29 +207,94 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
     const Color3B tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity() / 255.0f;
     const Color4F skeletonColor = m_skeleton->getColor();
-    static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
+    static const std::vector<int> kQuadTriangles = {0, 1, 2, 2, 3, 0};
+    SkeletonClipping& clipper = m_drawScratch.clipper;
+    std::vector<float>& positions = m_drawScratch.positions;
+    std::vector<float>& uvs = m_drawScratch.uvs;
     for (const Slot* slot : m_skeleton->getDrawOrder())
     {
         const Attachment* attachment = slot->getAttachment();
-        if (attachment == nullptr || attachment->getType() != AttachmentType::Region)
+        if (attachment == nullptr || !slot->getBone().isActive())
+        {
+            clipper.clipEnd(*slot);
             continue;
-        const auto* region = static_cast<const RegionAttachment*>(attachment);
+        }
+        if (attachment->getType() == AttachmentType::Clipping)
+        {
+            clipper.clipStart(*slot, static_cast<const ClippingAttachment&>(*attachment));
+            continue;
+        }
+        const std::vector<int>* triangles = nullptr;
+        const Texture2D* texture = nullptr;
+        Color4F attachmentColor;
+        if (attachment->getType() == AttachmentType::Region)
+        {
+            const auto* region = static_cast<const RegionAttachment*>(attachment);
+            const RegionAttachment::Quad corners = region->computeWorldVertices(slot->getBone());
+            positions.clear();
+            uvs.clear();
+            for (int i = 0; i < 4; ++i)
+            {
+                positions.insert(positions.end(), {corners[i].x, corners[i].y});
+                uvs.insert(uvs.end(), {region->getUVs()[i].x, region->getUVs()[i].y});
+            }
+            triangles = &kQuadTriangles;
+            texture = dynamic_cast<const Texture2D*>(region->getTexture());
+            attachmentColor = region->getColor();
+        }
+        else if (attachment->getType() == AttachmentType::Mesh || attachment->getType() == AttachmentType::LinkedMesh)
+        {
+            const auto* mesh = static_cast<const MeshAttachment*>(attachment);
+            mesh->computeWorldVertices(*slot, positions);
+            uvs = mesh->getUVs();
+            triangles = &mesh->getTriangles();
+            texture = dynamic_cast<const Texture2D*>(mesh->getTexture());
+            attachmentColor = mesh->getColor();
+        }
+        else
+        {
+            clipper.clipEnd(*slot);
+            continue;
+        }
         const Color4F slotColor = slot->getColor();
-        const Color4F regionColor = region->getColor();
-        const float alpha = skeletonColor.a * slotColor.a * regionColor.a * opacity;
-        if (alpha <= 0.0f)
-            continue;
-        const Color4B color(channel(skeletonColor.r * slotColor.r * regionColor.r * tint.r / 255.0f),
-                            channel(skeletonColor.g * slotColor.g * regionColor.g * tint.g / 255.0f),
-                            channel(skeletonColor.b * slotColor.b * regionColor.b * tint.b / 255.0f), channel(alpha));
-        const RegionAttachment::Quad corners = region->computeWorldVertices(slot->getBone());
-        const RegionAttachment::Quad& uvs = region->getUVs();
-        Vertex vertices[4];
-        for (int i = 0; i < 4; ++i)
-            vertices[i] = {transform.apply(corners[i]), uvs[i], color};
-        const auto* texture = dynamic_cast<const Texture2D*>(region->getTexture());
-        renderer.drawTriangles(texture, vertices, 4, kIndices, 6, blendFor(slot->getData().blendMode));
+        const float alpha = skeletonColor.a * slotColor.a * attachmentColor.a * opacity;
+        if (alpha > 0.0f)
+        {
+            const Color4B color(channel(skeletonColor.r * slotColor.r * attachmentColor.r * tint.r / 255.0f),
+                                channel(skeletonColor.g * slotColor.g * attachmentColor.g * tint.g / 255.0f),
+                                channel(skeletonColor.b * slotColor.b * attachmentColor.b * tint.b / 255.0f),
+                                channel(alpha));
+            if (clipper.isClipping())
+            {
+                clipper.clipTriangles(positions, uvs, *triangles);
+                drawTriangles(renderer, transform, texture, clipper.getClippedPositions(), clipper.getClippedUVs(),
+                              clipper.getClippedTriangles(), color, slot->getData().blendMode);
+            }
+            else
+            {
+                drawTriangles(renderer, transform, texture, positions, uvs, *triangles, color,
+                              slot->getData().blendMode);
+            }
+        }
+        clipper.clipEnd(*slot);
     }
+    clipper.clipEnd();
+}
+
+void SkeletonAnimation::drawTriangles(Renderer& renderer, const AffineTransform& transform, const Texture2D* texture,
+                                      const std::vector<float>& positions, const std::vector<float>& uvs,
+                                      const std::vector<int>& triangles, const Color4B& color, BlendMode blend)
+{
+    const std::size_t count = std::min(positions.size(), uvs.size()) / 2;
+    if (count == 0 || triangles.empty())
+        return;
+    std::vector<Vertex>& vertices = m_drawScratch.vertices;
+    vertices.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        vertices[i] = {transform.apply(Vec2(positions[i * 2], positions[i * 2 + 1])), Vec2(uvs[i * 2], uvs[i * 2 + 1]),
+                       color};
+    renderer.drawTriangles(texture, vertices.data(), static_cast<int>(count), triangles.data(),
+                           static_cast<int>(triangles.size()), blendFor(blend));
 }
 
 Rect SkeletonAnimation::getBoundingBox() const

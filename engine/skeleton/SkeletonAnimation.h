@@ -1,10 +1,14 @@
 #pragma once
 
+#include "render/RenderTypes.h"
 #include "scene/Node.h"
+#include "skeleton/SkeletonClipping.h"
+#include "skeleton/SlotData.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +18,7 @@ class Bone;
 class Skeleton;
 class SkeletonData;
 class Slot;
+class Texture2D;
 class TrackEntry;
 
 /// A node whose content is a posed skeleton. Its update advances the animation state by dt × its time scale
@@ -72,7 +77,7 @@ public:
 
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform) override;
-    /// The posed skeleton's region attachments (whatever their slot's alpha) in the parent's space; an empty
+    /// The posed skeleton's region and mesh attachments (whatever their slot's alpha) in the parent's space; an empty
     /// skeleton gives an empty box at its position.
     Rect getBoundingBox() const override;
     std::string getDescription() const override { return "SkeletonAnimation"; }
@@ -82,6 +87,20 @@ protected:
     bool initWithData(SkeletonData* data);
 
 private:
+    /// Buffers reused from frame to frame.
+    struct DrawScratch
+    {
+        SkeletonClipping clipper;
+        std::vector<float> positions;
+        std::vector<float> uvs;
+        std::vector<Vertex> vertices;
+    };
+
+    void drawTriangles(Renderer& renderer, const AffineTransform& transform, const Texture2D* texture,
+                       const std::vector<float>& positions, const std::vector<float>& uvs,
+                       const std::vector<int>& triangles, const Color4B& color, BlendMode blend);
+
+    DrawScratch m_drawScratch;
     SkeletonData* m_data = nullptr; // retained
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<AnimationState> m_state;

@@ -4,15 +4,10 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-int indexByName(const std::vector<T>& items, const std::string& name)
+int lookUp(const std::unordered_map<std::string, int>& index, const std::string& name)
 {
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
-        if (items[i].name == name)
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
 }
 
 } // namespace
@@ -27,12 +22,14 @@ SkeletonData* SkeletonData::create()
 void SkeletonData::addBone(BoneData bone)
 {
     bone.index = static_cast<int>(m_bones.size());
+    m_boneIndex.try_emplace(bone.name, bone.index);
     m_bones.push_back(std::move(bone));
 }
 
 void SkeletonData::addSlot(SlotData slot)
 {
     slot.index = static_cast<int>(m_slots.size());
+    m_slotIndex.try_emplace(slot.name, slot.index);
     m_slots.push_back(std::move(slot));
 }
 
@@ -40,12 +37,38 @@ void SkeletonData::addSkin(std::unique_ptr<Skin> skin)
 {
     if (skin->getName() == "default")
         m_defaultSkin = skin.get();
+    m_skinIndex.try_emplace(skin->getName(), static_cast<int>(m_skins.size()));
     m_skins.push_back(std::move(skin));
 }
 
 void SkeletonData::addAnimation(std::unique_ptr<Animation> animation)
 {
+    m_animationIndex.try_emplace(animation->getName(), static_cast<int>(m_animations.size()));
     m_animations.push_back(std::move(animation));
+}
+
+void SkeletonData::addIkConstraint(IkConstraintData constraint)
+{
+    constraint.index = static_cast<int>(m_ikConstraints.size());
+    m_ikIndex.try_emplace(constraint.name, constraint.index);
+    m_ikConstraints.push_back(std::move(constraint));
+}
+
+void SkeletonData::addTransformConstraint(TransformConstraintData constraint)
+{
+    constraint.index = static_cast<int>(m_transformConstraints.size());
+    m_transformIndex.try_emplace(constraint.name, constraint.index);
+    m_transformConstraints.push_back(std::move(constraint));
+}
+
+int SkeletonData::findIkConstraintIndex(const std::string& name) const
+{
+    return lookUp(m_ikIndex, name);
+}
+
+int SkeletonData::findTransformConstraintIndex(const std::string& name) const
+{
+    return lookUp(m_transformIndex, name);
 }
 
 const BoneData* SkeletonData::findBone(const std::string& name) const
@@ -56,7 +79,7 @@ const BoneData* SkeletonData::findBone(const std::string& name) const
 
 int SkeletonData::findBoneIndex(const std::string& name) const
 {
-    return indexByName(m_bones, name);
+    return lookUp(m_boneIndex, name);
 }
 
 const SlotData* SkeletonData::findSlot(const std::string& name) const
@@ -67,27 +90,19 @@ const SlotData* SkeletonData::findSlot(const std::string& name) const
 
 int SkeletonData::findSlotIndex(const std::string& name) const
 {
-    return indexByName(m_slots, name);
+    return lookUp(m_slotIndex, name);
 }
 
 const Skin* SkeletonData::findSkin(const std::string& name) const
 {
-    for (const std::unique_ptr<Skin>& skin : m_skins)
-    {
-        if (skin->getName() == name)
-            return skin.get();
-    }
-    return nullptr;
+    const int index = lookUp(m_skinIndex, name);
+    return index < 0 ? nullptr : m_skins[static_cast<std::size_t>(index)].get();
 }
 
 const Animation* SkeletonData::findAnimation(const std::string& name) const
 {
-    for (const std::unique_ptr<Animation>& animation : m_animations)
-    {
-        if (animation->getName() == name)
-            return animation.get();
-    }
-    return nullptr;
+    const int index = lookUp(m_animationIndex, name);
+    return index < 0 ? nullptr : m_animations[static_cast<std::size_t>(index)].get();
 }
 
 } // namespace engine

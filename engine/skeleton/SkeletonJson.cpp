@@ -55,8 +55,6 @@ bool readTransformMode(JsonReader& reader, const Json& bone, BoneData& data, con
         if (mode == name)
         {
             data.transformMode = value;
-            if (value != TransformMode::Normal)
-                reader.skip("bone transform modes (posed as normal)");
             return true;
         }
     }
@@ -165,9 +163,106 @@ bool readList(JsonReader& reader, const Json& root, const char* key, SkeletonDat
     return true;
 }
 
+/// The constrained bones and the target bone of a constraint.
+bool readConstraintBones(JsonReader& reader, const Json& constraint, const SkeletonData& data, std::vector<int>& bones,
+                         int& target, const std::string& where)
+{
+    const auto list = constraint.find("bones");
+    if (list == constraint.end() || !list->is_array() || list->empty())
+        return reader.fail(where + ": 'bones' must list at least one bone");
+    for (const Json& name : *list)
+    {
+        if (!name.is_string())
+            return reader.fail(where + ": a bone name is not a string");
+        const int index = data.findBoneIndex(name.get<std::string>());
+        if (index < 0)
+            return reader.fail(where + ": unknown bone '" + name.get<std::string>() + "'");
+        bones.push_back(index);
+    }
+    std::string targetName;
+    if (!reader.requireString(constraint, "target", targetName, where))
+        return false;
+    target = data.findBoneIndex(targetName);
+    if (target < 0)
+        return reader.fail(where + ": unknown target '" + targetName + "'");
+    return true;
+}
+
+bool readConstraintHeader(JsonReader& reader, const Json& constraint, std::string& name, int& order, bool& skinRequired,
+                          const std::string& where)
+{
+    float orderNumber = 0.0f;
+    if (!reader.expectObject(constraint, where) || !reader.requireString(constraint, "name", name, where) ||
+        !reader.readNumber(constraint, "order", orderNumber, where) ||
+        !reader.readBool(constraint, "skin", skinRequired, where))
+        return false;
+    if (orderNumber < -1e6f || orderNumber > 1e6f)
+        return reader.fail(where + ": 'order' is out of range");
+    order = static_cast<int>(orderNumber);
+    return true;
+}
+
+bool readIk(JsonReader& reader, const Json& item, SkeletonData& data)
+{
+    const std::string where = "ik constraint " + std::to_string(data.getIkConstraints().size());
+    IkConstraintData ik;
+    bool bendPositive = true;
+    if (!readConstraintHeader(reader, item, ik.name, ik.order, ik.skinRequired, where) ||
+        !readConstraintBones(reader, item, data, ik.bones, ik.target, where) ||
+        !reader.readNumber(item, "mix", ik.mix, where) || !reader.readNumber(item, "softness", ik.softness, where) ||
+        !reader.readBool(item, "bendPositive", bendPositive, where) ||
+        !reader.readBool(item, "compress", ik.compress, where) ||
+        !reader.readBool(item, "stretch", ik.stretch, where) || !reader.readBool(item, "uniform", ik.uniform, where))
+        return false;
+    if (data.findIkConstraintIndex(ik.name) >= 0)
+        return reader.fail(where + ": '" + ik.name + "' is defined twice");
+    if (ik.bones.size() > 2)
+        return reader.fail(where + ": an IK constraint moves one or two bones");
+    if (ik.bones.size() == 2 && data.getBones()[static_cast<std::size_t>(ik.bones[1])].parentIndex != ik.bones[0])
+        return reader.fail(where + ": the second bone must be a child of the first");
+    if (ik.bones.size() == 1 && data.getBones()[static_cast<std::size_t>(ik.bones[0])].parentIndex < 0)
+        return reader.fail(where + ": the root bone cannot be constrained");
+    ik.bendDirection = bendPositive ? 1 : -1;
+    ik.softness *= reader.getScale();
+    data.addIkConstraint(std::move(ik));
+    return true;
+}
+
+bool readTransform(JsonReader& reader, const Json& item, SkeletonData& data)
+{
+    const std::string where = "transform constraint " + std::to_string(data.getTransformConstraints().size());
+    TransformConstraintData tc;
+    const bool ok =
+        readConstraintHeader(reader, item, tc.name, tc.order, tc.skinRequired, where) &&
+        readConstraintBones(reader, item, data, tc.bones, tc.target, where) &&
+        reader.readBool(item, "local", tc.local, where) && reader.readBool(item, "relative", tc.relative, where) &&
+        reader.readNumber(item, "rotation", tc.offsetRotation, where) &&
+        reader.readNumber(item, "x", tc.offsetX, where) && reader.readNumber(item, "y", tc.offsetY, where) &&
+        reader.readNumber(item, "scaleX", tc.offsetScaleX, where) &&
+        reader.readNumber(item, "scaleY", tc.offsetScaleY, where) &&
+        reader.readNumber(item, "shearY", tc.offsetShearY, where) &&
+        reader.readNumber(item, "rotateMix", tc.rotateMix, where) &&
+        reader.readNumber(item, "translateMix", tc.translateMix, where) &&
+        reader.readNumber(item, "scaleMix", tc.scaleMix, where) &&
+        reader.readNumber(item, "shearMix", tc.shearMix, where);
+    if (!ok)
+        return false;
+    if (data.findTransformConstraintIndex(tc.name) >= 0)
+        return reader.fail(where + ": '" + tc.name + "' is defined twice");
+    for (int bone : tc.bones)
+    {
+        if (bone == tc.target)
+            return reader.fail(where + ": a bone cannot follow itself");
+    }
+    tc.offsetX *= reader.getScale();
+    tc.offsetY *= reader.getScale();
+    data.addTransformConstraint(std::move(tc));
+    return true;
+}
+
 void noteConstraints(JsonReader& reader, const Json& root)
 {
-    for (const char* key : {"ik", "transform", "path"})
+    for (const char* key : {"path"})
     {
         const auto found = root.find(key);
         if (found != root.end() && !found->empty())
@@ -177,6 +272,8 @@ void noteConstraints(JsonReader& reader, const Json& root)
 
 bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, SkeletonData& data)
 {
+    if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
+        return reader.fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
     Json root;
     try
     {
@@ -192,8 +289,9 @@ bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, S
         return false;
     noteConstraints(reader, root);
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&
-           readList(reader, root, "slots", data, readSlot) && detail::SkinReader(reader, atlas).read(root, data) &&
-           detail::AnimationReader(reader).read(root, data);
+           readList(reader, root, "slots", data, readSlot) && readList(reader, root, "ik", data, readIk) &&
+           readList(reader, root, "transform", data, readTransform) &&
+           detail::SkinReader(reader, atlas).read(root, data) && detail::AnimationReader(reader).read(root, data);
 }
 
 } // namespace

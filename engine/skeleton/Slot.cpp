@@ -2,6 +2,7 @@
 
 #include "skeleton/Attachment.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/VertexAttachment.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ Slot::~Slot()
 
 void Slot::setAttachment(Attachment* attachment)
 {
+    if (attachment == m_attachment)
+        return;
+    const auto* before = dynamic_cast<const VertexAttachment*>(m_attachment);
+    const auto* after = dynamic_cast<const VertexAttachment*>(attachment);
+    if (before == nullptr || after == nullptr || before->getDeformSource() != after->getDeformSource())
+        m_deform.clear();
     assignRetained(m_attachment, attachment);
 }
 

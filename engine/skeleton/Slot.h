@@ -2,6 +2,8 @@
 
 #include "base/Color.h"
 
+#include <vector>
+
 namespace engine {
 
 class Attachment;
@@ -30,8 +32,13 @@ public:
 
     /// nullptr when the slot is empty.
     Attachment* getAttachment() const { return m_attachment; }
-    /// Retains the attachment (nullptr empties the slot) and releases the one shown before.
+    /// Retains the attachment (nullptr empties the slot) and releases the one shown before. The deform array
+    /// is emptied unless the new attachment deforms with the old one.
     void setAttachment(Attachment* attachment);
+
+    /// Vertex positions or offsets that deform keys give the shown attachment; empty for none.
+    std::vector<float>& getDeform() { return m_deform; }
+    const std::vector<float>& getDeform() const { return m_deform; }
 
 private:
     const SlotData& m_data;
@@ -39,6 +46,7 @@ private:
     Color4F m_color;
     Color4F m_darkColor;
     Attachment* m_attachment = nullptr; // retained
+    std::vector<float> m_deform;
 };
 
 } // namespace engine

@@ -3,8 +3,14 @@
 #include "skeleton/Animation.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
+#include "skeleton/DeformTimeline.h"
+#include "skeleton/DrawOrderTimeline.h"
+#include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
+#include "skeleton/Skin.h"
 #include "skeleton/SlotColorTimeline.h"
+#include "skeleton/VertexAttachment.h"
+#include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,10 +82,13 @@ bool AnimationReader::readAnimation(const std::string& name, const Json& map, Sk
         else if (section == "slots")
             ok = readSlotTimelines(value, data, timelines);
         else if (section == "drawOrder" || section == "draworder")
-        {
-            m_reader.skip("draw order keys");
-            ok = readKeyTimes(value, where + ", draw order");
-        }
+            ok = readDrawOrder(value, data, timelines, where + ", draw order");
+        else if (section == "deform" || section == "ffd")
+            ok = readDeformTimelines(value, data, timelines);
+        else if (section == "ik")
+            ok = readIkTimelines(value, data, timelines);
+        else if (section == "transform")
+            ok = readTransformTimelines(value, data, timelines);
         else if (section == "events")
             ok = readKeyTimes(value, where + ", events");
         else
@@ -116,9 +125,8 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
             }
             const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
             auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
-            const auto readValues =
-                [this, fields, scale](const Json& key, std::span<float> values, const std::string& at)
-            {
+            const auto readValues = [this, fields, scale](const Json& key, std::span<float> values,
+                                                          const std::string& at) {
                 for (std::size_t i = 0; i < values.size(); ++i)
                 {
                     values[i] = fields->defaults[i];
@@ -165,8 +173,7 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             }
             const bool twoColor = type == "twoColor";
             auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
-            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w)
-            {
+            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w) {
                 Color4F light;
                 Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
                 bool present = false;
@@ -184,6 +191,192 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
                 out.push_back(std::move(timeline));
         }
     }
+    return true;
+}
+
+bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'ik' of an animation"))
+        return false;
+    for (const auto& [name, keys] : map.items())
+    {
+        const std::string where = "animation of ik constraint '" + name + "'";
+        const int index = data.findIkConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        auto timeline = std::make_unique<IkConstraintTimeline>(index);
+        const float scale = m_reader.getScale();
+        const auto readValues = [this, scale](const Json& key, std::span<float> v, const std::string& at) {
+            float mix = 1.0f, softness = 0.0f;
+            bool bendPositive = true, compress = false, stretch = false;
+            if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
+                !m_reader.readBool(key, "bendPositive", bendPositive, at) ||
+                !m_reader.readBool(key, "compress", compress, at) || !m_reader.readBool(key, "stretch", stretch, at))
+                return false;
+            v[0] = mix;
+            v[1] = softness * scale;
+            v[2] = bendPositive ? 1.0f : -1.0f;
+            v[3] = compress ? 1.0f : 0.0f;
+            v[4] = stretch ? 1.0f : 0.0f;
+            return true;
+        };
+        if (!readKeyframes(keys, *timeline, readValues, where))
+            return false;
+        if (timeline->getKeyCount() > 0)
+            out.push_back(std::move(timeline));
+    }
+    return true;
+}
+
+bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'transform' of an animation"))
+        return false;
+    for (const auto& [name, keys] : map.items())
+    {
+        const std::string where = "animation of transform constraint '" + name + "'";
+        const int index = data.findTransformConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        auto timeline = std::make_unique<TransformConstraintTimeline>(index);
+        const auto readValues = [this](const Json& key, std::span<float> v, const std::string& at) {
+            static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
+            for (std::size_t i = 0; i < 4; ++i)
+            {
+                v[i] = 1.0f;
+                if (!m_reader.readNumber(key, kMixes[i], v[i], at))
+                    return false;
+            }
+            return true;
+        };
+        if (!readKeyframes(keys, *timeline, readValues, where))
+            return false;
+        if (timeline->getKeyCount() > 0)
+            out.push_back(std::move(timeline));
+    }
+    return true;
+}
+
+bool AnimationReader::readDrawOrder(const Json& keys, const SkeletonData& data, Timelines& out,
+                                    const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    auto timeline = std::make_unique<DrawOrderTimeline>();
+    float previous = -std::numeric_limits<float>::infinity();
+    for (const Json& key : keys)
+    {
+        float time = 0.0f;
+        if (!readKeyTime(key, previous, time, where))
+            return false;
+        std::vector<int> order;
+        const auto offsets = key.find("offsets");
+        if (offsets != key.end() && !offsets->is_null())
+        {
+            if (!m_reader.expectArray(*offsets, where + ", offsets"))
+                return false;
+            std::vector<std::pair<int, int>> moves;
+            for (const Json& entry : *offsets)
+            {
+                std::string slot;
+                float offset = 0.0f;
+                if (!m_reader.expectObject(entry, where + ", offsets") ||
+                    !m_reader.requireString(entry, "slot", slot, where) ||
+                    !m_reader.readNumber(entry, "offset", offset, where))
+                    return false;
+                const int slotIndex = data.findSlotIndex(slot);
+                if (slotIndex < 0)
+                    return m_reader.fail(where + ": no such slot '" + slot + "'");
+                if (std::abs(offset) > 1e6f)
+                    return m_reader.fail(where + ": offset out of range");
+                moves.emplace_back(slotIndex, static_cast<int>(offset));
+            }
+            if (!DrawOrderTimeline::orderFromOffsets(data.getSlots().size(), moves, order))
+                return m_reader.fail(where + ": the offsets do not give an order");
+        }
+        timeline->addKey(time, std::move(order));
+    }
+    if (timeline->getKeyCount() > 0)
+        out.push_back(std::move(timeline));
+    return true;
+}
+
+bool AnimationReader::readDeformTimelines(const Json& skins, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(skins, "'deform' of an animation"))
+        return false;
+    for (const auto& [skinName, slots] : skins.items())
+    {
+        const std::string inSkin = "deform of skin '" + skinName + "'";
+        const Skin* skin = data.findSkin(skinName);
+        if (skin == nullptr)
+            return m_reader.fail(inSkin + ": no such skin");
+        if (!m_reader.expectObject(slots, inSkin))
+            return false;
+        for (const auto& [slotName, attachments] : slots.items())
+        {
+            const int slotIndex = data.findSlotIndex(slotName);
+            if (slotIndex < 0)
+                return m_reader.fail(inSkin + ": no such slot '" + slotName + "'");
+            if (!m_reader.expectObject(attachments, inSkin))
+                return false;
+            for (const auto& [attachmentName, keys] : attachments.items())
+            {
+                const std::string where = inSkin + ", slot '" + slotName + "', attachment '" + attachmentName + "'";
+                const auto* attachment = dynamic_cast<const VertexAttachment*>(
+                    skin->getAttachment(static_cast<std::size_t>(slotIndex), attachmentName));
+                if (attachment == nullptr)
+                {
+                    // Nothing to move; the keys still count toward the duration.
+                    m_reader.skip("deform keys of attachments without vertices");
+                    if (!readKeyTimes(keys, where))
+                        return false;
+                    continue;
+                }
+                if (!readDeformKeys(keys, slotIndex, *attachment, out, where))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool AnimationReader::readDeformKeys(const Json& keys, int slotIndex, const VertexAttachment& attachment,
+                                     Timelines& out, const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    auto timeline = std::make_unique<DeformTimeline>(slotIndex, attachment);
+    const std::size_t length = attachment.getDeformLength();
+    const bool weighted = attachment.isWeighted();
+    const std::vector<float>& setup = attachment.getVertices();
+    float previous = -std::numeric_limits<float>::infinity();
+    std::vector<float> vertices;
+    for (const Json& key : keys)
+    {
+        float time = 0.0f;
+        float offset = 0.0f;
+        Curve curve;
+        if (!readKeyTime(key, previous, time, where) || !m_reader.readNumber(key, "offset", offset, where) ||
+            !m_reader.readNumbers(key, "vertices", vertices, false, where) || !m_reader.readCurve(key, curve, where))
+            return false;
+        if (!(offset >= 0.0f) || offset != std::floor(offset) ||
+            static_cast<double>(offset) + static_cast<double>(vertices.size()) > static_cast<double>(length))
+            return m_reader.fail(where + ": the key's vertices do not fit the attachment");
+        // Unweighted keys hold positions (setup plus the key's offsets), weighted ones the offsets themselves.
+        std::vector<float> frame(length, 0.0f);
+        const std::size_t start = static_cast<std::size_t>(offset);
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            frame[start + i] = vertices[i] * m_reader.getScale();
+        if (!weighted)
+        {
+            for (std::size_t i = 0; i < length; ++i)
+                frame[i] += setup[i];
+        }
+        timeline->addKey(time, std::move(frame), curve);
+    }
+    if (timeline->getKeyCount() > 0)
+        out.push_back(std::move(timeline));
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class KeyframeTimeline;
 class SkeletonData;
 class Timeline;
+class VertexAttachment;
 } // namespace engine
 
 namespace engine::detail {
@@ -34,6 +35,12 @@ private:
     bool readAnimation(const std::string& name, const Json& map, SkeletonData& data);
     bool readBoneTimelines(const Json& bones, const SkeletonData& data, Timelines& out);
     bool readSlotTimelines(const Json& slots, const SkeletonData& data, Timelines& out);
+    bool readDrawOrder(const Json& keys, const SkeletonData& data, Timelines& out, const std::string& where);
+    bool readDeformTimelines(const Json& skins, const SkeletonData& data, Timelines& out);
+    bool readDeformKeys(const Json& keys, int slotIndex, const VertexAttachment& attachment, Timelines& out,
+                        const std::string& where);
+    bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
                        const std::string& where);
     bool readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where);

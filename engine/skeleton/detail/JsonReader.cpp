@@ -1,5 +1,6 @@
 #include "skeleton/detail/JsonReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
@@ -48,6 +49,36 @@ const Json* field(const Json& object, const char* key)
 
 } // namespace
 
+int JsonReader::nestingDepth(const std::string& text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return deepest;
+}
+
 bool JsonReader::fail(const std::string& message)
 {
     if (m_error.empty())
@@ -68,6 +99,43 @@ bool JsonReader::readNumber(const Json& object, const char* key, float& out, con
     const Json* value = field(object, key);
     if (value != nullptr && !finiteNumber(*value, out))
         return fail(where + ": '" + key + "' is not a finite number");
+    return true;
+}
+
+bool JsonReader::readNumbers(const Json& object, const char* key, std::vector<float>& out, bool required,
+                             const std::string& where)
+{
+    out.clear();
+    const Json* value = field(object, key);
+    if (value == nullptr)
+        return !required || fail(where + ": '" + key + "' is missing");
+    if (!value->is_array())
+        return fail(where + ": '" + key + "' is not a list of numbers");
+    out.reserve(value->size());
+    for (const Json& item : *value)
+    {
+        float number = 0.0f;
+        if (!finiteNumber(item, number))
+            return fail(where + ": '" + key + "' holds something that is not a finite number");
+        out.push_back(number);
+    }
+    return true;
+}
+
+bool JsonReader::readIndices(const Json& object, const char* key, std::vector<int>& out, int limit,
+                             const std::string& where)
+{
+    std::vector<float> numbers;
+    if (!readNumbers(object, key, numbers, true, where))
+        return false;
+    out.clear();
+    out.reserve(numbers.size());
+    for (float number : numbers)
+    {
+        if (!(number >= 0.0f && number < static_cast<float>(limit)) || number != std::floor(number))
+            return fail(where + ": '" + key + "' holds an index out of range");
+        out.push_back(static_cast<int>(number));
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine::detail {
 
@@ -18,7 +19,15 @@ using Json = nlohmann::ordered_json;
 class JsonReader
 {
 public:
+    /// Real exports nest about 8 levels (deform keys); anything deeper is refused before parsing, so that no
+    /// recursive walk over the tree can run out of stack.
+    static constexpr int kMaxDepth = 64;
+
     explicit JsonReader(float scale) : m_scale(scale) {}
+
+    /// The deepest nesting of arrays and objects in the text (brackets inside strings do not count), stopping
+    /// early once it passes `limit`.
+    static int nestingDepth(const std::string& text, int limit);
 
     float getScale() const { return m_scale; }
 
@@ -40,6 +49,11 @@ public:
     /// The segment curve of a key: absent (linear), "stepped", [cx1, cy1, cx2, cy2] or the number form with
     /// c2, c3 and c4.
     bool readCurve(const Json& key, Curve& out, const std::string& where);
+    /// An array of finite numbers; absent leaves `out` empty unless `required`.
+    bool readNumbers(const Json& object, const char* key, std::vector<float>& out, bool required,
+                     const std::string& where);
+    /// An array of whole numbers in [0, limit).
+    bool readIndices(const Json& object, const char* key, std::vector<int>& out, int limit, const std::string& where);
     /// A required string field.
     bool requireString(const Json& object, const char* key, std::string& out, const std::string& where);
     /// Type checks that fail naming `where`.

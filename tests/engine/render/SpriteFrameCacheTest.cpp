@@ -1,6 +1,6 @@
 #include "RenderTestSupport.h"
 #include "render/Animate.h"
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrame.h"
 #include "render/Texture2D.h"
@@ -121,7 +121,8 @@ TEST_F(SpriteFrameCacheTest, AnimateStepsThroughFramesAndEndsOnTheLast)
     {
         Sprite* sprite = Sprite::createWithSpriteFrame(original);
         scene->addChild(sprite);
-        Animation* animation = Animation::createWithSpriteFrames(frames, c.loops == 2 ? 0.05f : 0.1f, c.loops);
+        FrameAnimation* animation =
+            FrameAnimation::createWithSpriteFrames(frames, c.loops == 2 ? 0.05f : 0.1f, c.loops);
         animation->setRestoreOriginalFrame(c.restore);
         sprite->runAction(Animate::create(animation));
         const int checks[] = {1, 9, 5, 60};

@@ -115,7 +115,7 @@ TEST(SkeletonJson, KeepsAnimationsInFileOrderAndFindsNamesExactly)
     EXPECT_EQ(data->findAnimation("Linear"), nullptr);
 }
 
-TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeaturesOnce)
+TEST(SkeletonJson, ReadsEveryAttachmentTypeAndLogsMissingRegionsOnce)
 {
     LogCapture log;
     SkeletonData* data = loadSkeleton("skipped.json", "example.atlas");
@@ -133,8 +133,7 @@ TEST(SkeletonJson, KeepsOtherAttachmentTypesAsPlaceholdersAndLogsSkippedFeatures
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0].text;
     EXPECT_EQ(log.lines()[0].priority, log::Priority::Warn);
-    for (const char* feature : {"ik constraints", "mesh attachments", "boundingbox attachments", "draw order keys",
-                                "ik keys", "transform modes", "not-in-atlas"})
+    for (const char* feature : {"2 attachment(s) not in the atlas", "'face'"})
         EXPECT_NE(line.find(feature), std::string::npos) << feature << " in: " << line;
 }
 
@@ -245,4 +244,49 @@ TEST(SkeletonJson, SurvivesEveryTruncationAndManyByteFlipsOfARealFile)
         }
         AutoreleasePool::getInstance().clear();
     }
+}
+
+TEST(SkeletonJson, RefusesNestingDeeperThanAnExportNeedsWithOneLine)
+{
+    // An unknown key may hold anything, so depth alone decides; brackets inside strings do not count.
+    const auto nested = [](int depth) {
+        return R"({"bones":[{"name":"root"}],"extra":)" + std::string(static_cast<std::size_t>(depth - 1), '[') +
+               std::string(static_cast<std::size_t>(depth - 1), ']') + R"(,"note":"[[[[[[[[[[[[[[[["})";
+    };
+    struct Case
+    {
+        int depth;
+        bool loads;
+    };
+    for (const Case c : {Case{64, true}, Case{65, false}, Case{50000, false}})
+    {
+        LogCapture log;
+        SkeletonData* data = readText(nested(c.depth));
+        EXPECT_EQ(data != nullptr, c.loads) << c.depth;
+        if (!c.loads)
+        {
+            ASSERT_EQ(log.lines().size(), 1u) << c.depth;
+            EXPECT_NE(log.lines()[0].text.find("nested deeper than 64"), std::string::npos);
+        }
+    }
+}
+
+TEST(SkeletonJson, FindsEveryNameOfALargeFileThroughItsIndex)
+{
+    constexpr int kBones = 40000;
+    std::string json = R"({"bones":[{"name":"b0"})";
+    for (int i = 1; i < kBones; ++i)
+        json += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i / 2) + R"("})";
+    json += R"(],"slots":[{"name":"s","bone":"b39999"}],"skins":{"default":{},"extra":{}},)"
+            R"("animations":{"walk":{},"idle":{}}})";
+    Retained<SkeletonData> data(readText(json));
+    ASSERT_NE(data.get(), nullptr);
+    for (int i : {0, 1, 20000, kBones - 1})
+        EXPECT_EQ(data->findBoneIndex("b" + std::to_string(i)), i);
+    EXPECT_EQ(data->findBone("b39999")->parentIndex, 19999);
+    EXPECT_EQ(data->findSlotIndex("s"), 0);
+    EXPECT_EQ(data->findSkin("extra"), data->getSkins()[1].get());
+    EXPECT_EQ(data->findAnimation("idle"), data->getAnimations()[1].get());
+    EXPECT_EQ(data->findBoneIndex("b40000"), -1);
+    EXPECT_EQ(data->findAnimation("Idle"), nullptr);
 }

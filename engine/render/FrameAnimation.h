@@ -13,15 +13,15 @@ class SpriteFrame;
 
 /// Frames shown one after another, each for its delay units × the delay per unit (seconds), `loops`
 /// times. Retains its frames.
-class Animation : public Ref
+class FrameAnimation : public Ref
 {
 public:
-    static Animation* create();
+    static FrameAnimation* create();
     /// Each frame lasts one unit; null frames are skipped.
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.0f,
-                                             unsigned loops = 1);
-    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
-    ~Animation() override;
+    static FrameAnimation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.0f,
+                                                  unsigned loops = 1);
+    static FrameAnimation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    ~FrameAnimation() override;
 
     /// Appends a frame of one delay unit; a null frame is ignored.
     void addSpriteFrame(SpriteFrame* frame);
@@ -41,7 +41,7 @@ public:
     bool getRestoreOriginalFrame() const { return m_restoreOriginalFrame; }
 
 protected:
-    Animation() = default;
+    FrameAnimation() = default;
 
 private:
     void addFrame(AnimationFrame* frame);

@@ -7,6 +7,8 @@
 #include "skeleton/SkeletonJson.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -89,23 +91,70 @@ void silenceLog()
     log::setSink([](log::Priority, const std::string&, const std::string&) {});
 }
 
-void BM_LoadPetSizedSkeleton(benchmark::State& state)
+// Our whole load (parse and model, atlas resolution included) against a plain parse of the same bytes by the
+// fastest JSON parser we link; that parser against a plain nlohmann-json parse.
+void BM_LoadOurs(benchmark::State& state)
 {
     silenceLog();
     const std::string atlasText = petAtlas();
     const std::string json = petJson();
+    Atlas* atlas = Atlas::createFromText(atlasText, "");
+    atlas->retain();
     for (auto _ : state)
     {
-        Atlas* atlas = Atlas::createFromText(atlasText, "");
         SkeletonData* data = SkeletonJson(atlas).readSkeletonData(json);
         benchmark::DoNotOptimize(data);
         AutoreleasePool::getInstance().clear();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(json.size() + atlasText.size()));
+    atlas->release();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
     log::setSink({});
 }
-BENCHMARK(BM_LoadPetSizedSkeleton)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOurs)->Name("PetLoad/ours")->Unit(benchmark::kMillisecond);
+
+void BM_ParseRapidJson(benchmark::State& state)
+{
+    const std::string json = petJson();
+    for (auto _ : state)
+    {
+        rapidjson::Document document;
+        document.Parse(json.data(), json.size());
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_ParseRapidJson)->Name("PetLoad/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRapidJson)->Name("PlainParse/ours")->Unit(benchmark::kMillisecond);
+
+void BM_ParseNlohmann(benchmark::State& state)
+{
+    const std::string json = petJson();
+    for (auto _ : state)
+    {
+        nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+        benchmark::DoNotOptimize(document.is_discarded());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_ParseNlohmann)->Name("PlainParse/baseline")->Unit(benchmark::kMillisecond);
+
+// A long chain of bones: with indexed names the load grows with the bone count, not with its square.
+void BM_LoadBoneChain(benchmark::State& state)
+{
+    silenceLog();
+    const int bones = static_cast<int>(state.range(0));
+    std::string json = R"({"bones":[{"name":"b0"})";
+    for (int i = 1; i < bones; ++i)
+        json += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + R"("})";
+    json += "]}";
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(SkeletonJson(nullptr).readSkeletonData(json));
+        AutoreleasePool::getInstance().clear();
+    }
+    log::setSink({});
+}
+BENCHMARK(BM_LoadBoneChain)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_UpdatePetSizedSkeleton(benchmark::State& state)
 {

@@ -1,4 +1,4 @@
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 
 #include "render/AnimationFrame.h"
 #include "render/SpriteFrame.h"
@@ -7,17 +7,17 @@
 
 namespace engine {
 
-Animation* Animation::create()
+FrameAnimation* FrameAnimation::create()
 {
-    auto* animation = new Animation();
+    auto* animation = new FrameAnimation();
     animation->autorelease();
     return animation;
 }
 
-Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
-                                             unsigned loops)
+FrameAnimation* FrameAnimation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
+                                                       unsigned loops)
 {
-    Animation* animation = create();
+    FrameAnimation* animation = create();
     for (SpriteFrame* frame : frames)
         animation->addSpriteFrame(frame);
     animation->m_delayPerUnit = delayPerUnit;
@@ -25,9 +25,9 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return animation;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops)
+FrameAnimation* FrameAnimation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops)
 {
-    Animation* animation = create();
+    FrameAnimation* animation = create();
     for (AnimationFrame* frame : frames)
         animation->addFrame(frame);
     animation->m_delayPerUnit = delayPerUnit;
@@ -35,14 +35,14 @@ Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float d
     return animation;
 }
 
-Animation::~Animation() = default;
+FrameAnimation::~FrameAnimation() = default;
 
-void Animation::addSpriteFrame(SpriteFrame* frame)
+void FrameAnimation::addSpriteFrame(SpriteFrame* frame)
 {
     addFrame(AnimationFrame::create(frame, 1.0f));
 }
 
-void Animation::addSpriteFrameWithFile(const std::string& filename)
+void FrameAnimation::addSpriteFrameWithFile(const std::string& filename)
 {
     Texture2D* texture = TextureCache::getInstance().addImage(filename);
     if (texture == nullptr)
@@ -50,7 +50,7 @@ void Animation::addSpriteFrameWithFile(const std::string& filename)
     addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())));
 }
 
-float Animation::getTotalDelayUnits() const
+float FrameAnimation::getTotalDelayUnits() const
 {
     float units = 0.0f;
     for (const AnimationFrame* frame : m_frames)
@@ -58,7 +58,7 @@ float Animation::getTotalDelayUnits() const
     return units;
 }
 
-void Animation::addFrame(AnimationFrame* frame)
+void FrameAnimation::addFrame(AnimationFrame* frame)
 {
     if (frame == nullptr)
         return;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "skeleton/KeyframeTimeline.h"
+
+namespace engine {
+
+/// Keys an IK constraint: mix and softness interpolated; bend direction (+1/-1), compress and stretch (0/1)
+/// held from each key to the next.
+class IkConstraintTimeline : public KeyframeTimeline
+{
+public:
+    static constexpr std::size_t kChannels = 5; // mix, softness, bend, compress, stretch
+
+    explicit IkConstraintTimeline(int constraintIndex) : KeyframeTimeline(kChannels, false), m_index(constraintIndex) {}
+
+    void apply(Skeleton& skeleton, float time) const override;
+
+private:
+    int m_index;
+};
+
+} // namespace engine
