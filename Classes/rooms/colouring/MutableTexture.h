@@ -71,6 +71,8 @@ public:
     virtual void setTexData(void* data) { m_data = data; }
 
     bool isDirty() const { return m_dirty; }
+    /// For writers that change the buffer through getTexData().
+    void markDirty() { m_dirty = true; }
     int getBytesPerPixelCount() const { return m_bytesPerPixel; }
 
     /// Whole-pixel access without the float tests, for loops that keep to the buffer themselves.

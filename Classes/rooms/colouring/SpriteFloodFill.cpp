@@ -10,8 +10,13 @@
 #include "scene/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 
@@ -38,6 +43,40 @@ bool truncateInto(float v, int limit, int& out)
         return false;
     out = static_cast<int>(v);
     return true;
+}
+
+std::uint32_t rgbOf(const engine::Color4B* pixel)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word & (std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u);
+}
+
+/// The first column in [from, to] whose r, g, b are (`equal`) or are not the target's; to + 1 if none.
+/// Four pixels at a time where SSE2 is there: the fill spends most of its time in these searches.
+template <bool equal>
+int findColumn(const engine::Color4B* row, int from, int to, std::uint32_t target)
+{
+    int x = from;
+#if defined(__SSE2__)
+    if (std::endian::native == std::endian::little)
+    {
+        const __m128i mask = _mm_set1_epi32(0x00FFFFFF);
+        const __m128i want = _mm_set1_epi32(static_cast<int>(target));
+        for (; x + 3 <= to; x += 4)
+        {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(pixels, mask), want)));
+            const int found = equal ? hits : (~hits & 0xF);
+            if (found != 0)
+                return x + std::countr_zero(static_cast<unsigned>(found));
+        }
+    }
+#endif
+    for (; x <= to; ++x)
+        if ((rgbOf(row + x) == target) == equal)
+            return x;
+    return to + 1;
 }
 
 } // namespace
@@ -366,6 +405,8 @@ void SpriteFloodFill::floodFillTexture(const Vec2& point, Color4B colour)
     if (sameRgb(m_targetColour, colour))
         return;
     prepareFill();
+    // The mode a fill starts in holds until it ends.
+    m_fillTracksVisited = multiColourMode;
     linearFillFromX(x, y, colour);
 }
 
@@ -381,10 +422,10 @@ bool SpriteFloodFill::checkPixel(Color4B pixel, Color4B colour) const
     return sameRgb(pixel, m_targetColour);
 }
 
-void SpriteFloodFill::paint(int x, int y, Color4B colour)
+void SpriteFloodFill::paint(int x, int y, Color4B colour, bool fromPattern)
 {
     const std::size_t i = index(x, y);
-    const Color4B pixel = multiColourMode ? Color4B(m_pattern[i].r, m_pattern[i].g, m_pattern[i].b, 0) : colour;
+    const Color4B pixel = fromPattern ? Color4B(m_pattern[i].r, m_pattern[i].g, m_pattern[i].b, 0) : colour;
     m_canvas->writePixel(x, y, pixel);
     m_picture[i] = pixel;
     m_visited[i] = 1;
@@ -394,45 +435,86 @@ void SpriteFloodFill::linearFillFromX(int x, int y, Color4B colour)
 {
     if (!hasCanvas() || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
+    paintRun(x, y, colour);
+}
+
+int SpriteFloodFill::paintRun(int x, int y, Color4B colour)
+{
     const std::size_t row = static_cast<std::size_t>(y) * m_width;
-    int c = x;
-    do
+    int left = x;
+    int right = x;
+    if (m_fillTracksVisited)
     {
-        paint(c, y, colour);
-        --c;
-    } while (c >= 0 && m_visited[row + c] == 0 && matches(row + c));
-    const int left = c + 1;
-
-    // The run ends at the canvas's own right edge, whatever the layer's width.
-    c = x;
-    do
+        int c = x;
+        do
+        {
+            paint(c, y, colour, true);
+            --c;
+        } while (c >= 0 && m_visited[row + c] == 0 && matches(row + c));
+        left = c + 1;
+        // The run ends at the canvas's own right edge, whatever the layer's width.
+        c = x + 1;
+        while (c < m_width && m_visited[row + c] == 0 && matches(row + c))
+            paint(c++, y, colour, true);
+        right = c - 1;
+    }
+    else
     {
-        paint(c, y, colour);
-        ++c;
-    } while (c < m_width && m_visited[row + c] == 0 && matches(row + c));
-    const int right = c - 1;
-
+        // One colour, which the target is not: a painted pixel never matches again, so the run is found
+        // and painted a row at a time, as paint() would, without the visited marks.
+        Color4B* picture = m_picture.data() + row;
+        auto* canvas = static_cast<Color4B*>(m_canvas->getTexData()) + row;
+        const std::uint32_t target = rgbWord(m_targetColour);
+        int c = x - 1;
+        while (c >= 0 && rgbWord(picture[c]) == target)
+            --c;
+        left = c + 1;
+        right = findColumn<false>(picture, x + 1, m_width - 1, target) - 1;
+        std::fill(picture + left, picture + right + 1, colour);
+        std::fill(canvas + left, canvas + right + 1, colour);
+        m_canvas->markDirty();
+    }
     pushRange(m_rangeStack, FillRange{left, right, y});
+    return right;
 }
 
 void SpriteFloodFill::scanRange(const FillRange& range)
 {
     const int y = range.y;
-    for (int x = range.x1; x <= range.x2; ++x)
+    if (y < 0 || y >= m_height || range.x1 < 0 || range.x2 >= m_width)
+        return;
+    const std::uint32_t target = rgbWord(m_targetColour);
+    const bool tracks = m_fillTracksVisited;
+    const Color4B* below = y > 0 ? m_picture.data() + index(0, y - 1) : nullptr;
+    // Bounded by the canvas's own height, as the runs are by its width.
+    const Color4B* above = y + 1 < m_height ? m_picture.data() + index(0, y + 1) : nullptr;
+    const std::uint8_t* visitedBelow = below != nullptr ? m_visited.data() + index(0, y - 1) : nullptr;
+    const std::uint8_t* visitedAbove = above != nullptr ? m_visited.data() + index(0, y + 1) : nullptr;
+    // Left to right, at each column the row below before the row above, as a column-by-column scan would
+    // go; columns up to a run just painted need no test in its row, for they no longer match.
+    if (tracks)
     {
-        if (y > 0)
+        for (int x = range.x1; x <= range.x2; ++x)
         {
-            const std::size_t below = index(x, y - 1);
-            if (m_visited[below] == 0 && matches(below))
-                linearFillFromX(x, y - 1, m_fillColour);
+            if (below != nullptr && rgbWord(below[x]) == target && visitedBelow[x] == 0)
+                paintRun(x, y - 1, m_fillColour);
+            if (above != nullptr && rgbWord(above[x]) == target && visitedAbove[x] == 0)
+                paintRun(x, y + 1, m_fillColour);
         }
-        // Bounded by the canvas's own height, as the runs are by its width.
-        if (y + 1 < m_height)
-        {
-            const std::size_t above = index(x, y + 1);
-            if (m_visited[above] == 0 && matches(above))
-                linearFillFromX(x, y + 1, m_fillColour);
-        }
+        return;
+    }
+    const int last = range.x2;
+    int nextBelow = below != nullptr ? findColumn<true>(below, range.x1, last, target) : last + 1;
+    int nextAbove = above != nullptr ? findColumn<true>(above, range.x1, last, target) : last + 1;
+    while (true)
+    {
+        const int x = std::min(nextBelow, nextAbove);
+        if (x > last)
+            break;
+        if (nextBelow == x)
+            nextBelow = findColumn<true>(below, paintRun(x, y - 1, m_fillColour) + 1, last, target);
+        if (nextAbove == x)
+            nextAbove = findColumn<true>(above, paintRun(x, y + 1, m_fillColour) + 1, last, target);
     }
 }
 
@@ -441,7 +523,7 @@ void SpriteFloodFill::fillPlace(int x, int y, Color4B colour)
     if (!hasCanvas() || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
     const bool match = matches(index(x, y));
-    paint(x, y, colour);
+    paint(x, y, colour, multiColourMode);
     pushRange(m_rangeStack, FillRange{x, x, y});
     if (!match)
         return;
@@ -455,7 +537,7 @@ void SpriteFloodFill::fillPlace1(int x, int y, Color4B colour)
     if (!hasCanvas() || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
     const bool match = matches(index(x, y));
-    paint(x, y, colour);
+    paint(x, y, colour, multiColourMode);
     if (match)
         pushRange(m_rangeStack, FillRange{x, x, y});
 }

@@ -11,7 +11,9 @@
 #include "render/Sprite.h"
 #include "scene/Layer.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,9 +117,20 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
     bool hasCanvas() const { return m_canvas != nullptr; }
     static bool sameRgb(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    /// r, g and b as one word, for comparing without alpha.
+    static std::uint32_t rgbWord(Color4B c)
+    {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &c, sizeof word);
+        static_assert(sizeof(Color4B) == 4);
+        return word & (std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u);
+    }
     bool matches(std::size_t i) const { return sameRgb(m_picture[i], m_targetColour); }
-    void paint(int x, int y, Color4B colour);
+    /// One pixel of a fill: the colour, or with `fromPattern` the blank picture's colour, transparent.
+    void paint(int x, int y, Color4B colour, bool fromPattern);
     void scanRange(const FillRange& range);
+    /// Paints the run through (x, y) and pushes it; returns its last column.
+    int paintRun(int x, int y, Color4B colour);
     void stamp(Vec2 position, StampKind kind);
     Vec2 toLayerPoint(const Vec2& viewPoint) const;
     /// Drops what an earlier set-up left: canvas, sprites, targets and stack.
@@ -145,7 +158,7 @@ private:
     unsigned m_rangesPerFrame = 0;
     bool m_fillBusy = false;
     engine::Rect m_pictureBox;
-    bool m_stackFullReported = false;
+    bool m_fillTracksVisited = false; // the fill in progress paints the pattern back (multi-colour mode)
 
     // Brush and touches.
     engine::RefPtr<engine::EventListenerTouchOneByOne> m_touchListener;
