@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/GameGlobals.h"
 #include "core/LocalDate.h"
+#include "minigames/MiniGameGlobals.h"
 #include "shell/GameApplication.h"
 #include "shell/NativeEntryPoints.h"
 #include "toolkit/PhysicsShapeCache.h"
@@ -20,6 +21,7 @@ std::unique_ptr<engine::Application> createApplication()
 void resetGlobals()
 {
     resetSharedGlobals();
+    resetMiniGameGlobals();
     SkeletonDataCache::reset();
     PhysicsShapeCache::reset();
     LocalDate::forgetTimezoneOffset();
@@ -27,7 +29,9 @@ void resetGlobals()
 
 nlohmann::json dumpGlobals()
 {
-    return dumpSharedGlobals();
+    nlohmann::json globals = dumpSharedGlobals();
+    globals.update(dumpMiniGameGlobals());
+    return globals;
 }
 
 } // namespace game

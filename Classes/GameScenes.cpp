@@ -1,9 +1,13 @@
 // The rows of the scene table: the one place that names every screen's class.
 #include "core/SceneTable.h"
+#include "minigames/Mini_game_Level_Screen.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rhymes/Rymes_level_screen_new.h"
 #include "rooms/CareView.h"
+#include "rooms/DJView.h"
+#include "rooms/DressupView.h"
+#include "rooms/Heart_view.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -14,16 +18,21 @@
 namespace game {
 
 namespace {
-const std::array<SceneTable::Row, 8> kScenes = {{
+// The size follows the rows, so that a new screen is one added line.
+const auto kScenes = std::to_array<SceneTable::Row>({
     {"SplashScreen", &SplashScreen::createScene},
     {"LanguageSelection", &LanguageSelection::createScene},
     {"MainScreen", &MainScreen::createScene},
     {"LoadingScreen", &LoadingScreen::createScene},
     {"CareView", &CareView::createScene},
+    {"DressupView", &DressupView::createScene},
+    {"Heart_view", &Heart_view::createScene},
+    {"DJView", &DJView::createScene},
+    {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
-}};
+});
 } // namespace
 
 std::span<const SceneTable::Row> SceneTable::rows()

@@ -1,5 +1,6 @@
 #include "RendererCanvas.h"
 
+#include "base/RefPtr.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 
@@ -20,10 +21,8 @@ bool RendererCanvas::saveShot(engine::Scene* scene, const std::string& path)
 {
     // Headless runs draw only when asked, so the frame is drawn now from the state the last frame left.
     m_renderer->drawScene(scene);
-    engine::Image* image = m_renderer->newImage();
+    const auto image = engine::RefPtr<engine::Image>::adopt(m_renderer->newImage());
     const bool saved = image != nullptr && image->saveToFile(path, true);
-    if (image != nullptr)
-        image->release();
     if (!saved)
         std::fprintf(stderr, "tovili: cannot save the frame as %s\n", path.c_str());
     return saved;

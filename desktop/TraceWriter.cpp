@@ -1,6 +1,7 @@
 #include "TraceWriter.h"
 
 #include "JsonValues.h"
+#include "TraceJson.h"
 #include "base/Log.h"
 #include "base/Trace.h"
 
@@ -12,7 +13,7 @@ TraceWriter::TraceWriter(std::ostream& out, double frameSeconds, bool echoLog)
     : m_out(out), m_frameSeconds(frameSeconds)
 {
     m_token = engine::trace::addObserver(
-        [this](const std::string& kind, const nlohmann::json& fields) { write(kind, fields); });
+        [this](const std::string& kind, const engine::trace::Fields& fields) { write(kind, traceFieldsToJson(fields)); });
     engine::log::setSink([echoLog](engine::log::Priority, const std::string& tag, const std::string& text) {
         engine::trace::emit("log", {{"tag", tag}, {"text", text}});
         if (echoLog)

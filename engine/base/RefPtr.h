@@ -20,6 +20,15 @@ public:
     /// Retains `object`: the caller keeps its own reference (an autoreleased one from create(), say).
     explicit RefPtr(T* object) : m_object(object) { retainObject(m_object); }
 
+    /// Takes over a reference the caller already owns (the one a new…() function hands out), without
+    /// retaining again.
+    [[nodiscard]] static RefPtr adopt(T* object)
+    {
+        RefPtr handle;
+        handle.m_object = object;
+        return handle;
+    }
+
     RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
     RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
 

@@ -19,7 +19,7 @@ std::vector<Registered>& observers()
 }
 } // namespace
 
-void emit(const std::string& kind, const nlohmann::json& fields)
+void emit(const std::string& kind, const Fields& fields)
 {
     // Copy: an observer may add or remove observers.
     const std::vector<Registered> current = observers();

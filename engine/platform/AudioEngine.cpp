@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-void traceAudio(const char* op, nlohmann::json fields = nlohmann::json::object())
+void traceAudio(const char* op, trace::Fields fields = {})
 {
     if (!trace::hasObserver())
         return;
-    fields["op"] = op;
+    fields.emplace_back("op", op);
     trace::emit("audio", fields);
 }
 

@@ -86,13 +86,13 @@ void HostBridge::traceCall(const HostMethod& method, const std::vector<HostArgum
 {
     if (!trace::hasObserver())
         return;
-    nlohmann::json values = nlohmann::json::array();
+    trace::List values;
     for (const HostArgument& arg : args)
-        std::visit([&values](const auto& value) { values.push_back(value); }, arg);
-    nlohmann::json fields = {
+        std::visit([&values](const auto& value) { values.emplace_back(value); }, arg);
+    trace::Fields fields = {
         {"class", method.role}, {"method", method.name}, {"sig", method.signature}, {"args", values}, {"found", found}};
     if (!method.isStatic)
-        fields["instance"] = true;
+        fields.emplace_back("instance", true);
     trace::emit("host", fields);
 }
 

@@ -30,12 +30,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->m_systemFont = false;
     label->m_ttfConfig.fontFilePath = fontFile;
     label->m_ttfConfig.fontSize = fontSize;
-    label->m_fontSize = fontSize;
-    label->m_text = text;
-    label->m_dimensions = dimensions;
-    label->m_hAlignment = hAlignment;
-    label->m_vAlignment = vAlignment;
-    label->updateContent();
+    label->setUp(text, fontSize, dimensions, hAlignment, vAlignment);
     label->autorelease();
     return label;
 }
@@ -56,14 +51,20 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 {
     auto* label = new Label();
     label->m_systemFontName = fontName;
-    label->m_fontSize = fontSize;
-    label->m_text = text;
-    label->m_dimensions = dimensions;
-    label->m_hAlignment = hAlignment;
-    label->m_vAlignment = vAlignment;
-    label->updateContent();
+    label->setUp(text, fontSize, dimensions, hAlignment, vAlignment);
     label->autorelease();
     return label;
+}
+
+void Label::setUp(const std::string& text, float fontSize, const Size& dimensions, TextHAlignment hAlignment,
+                  TextVAlignment vAlignment)
+{
+    m_fontSize = fontSize;
+    m_text = text;
+    m_dimensions = dimensions;
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    updateContent();
 }
 
 void Label::setString(const std::string& text)

@@ -86,6 +86,9 @@ protected:
 private:
     /// Renders the text again and takes its size as the content size.
     void updateContent();
+    /// What both fonts' create functions set, then the first rendering.
+    void setUp(const std::string& text, float fontSize, const Size& dimensions, TextHAlignment hAlignment,
+               TextVAlignment vAlignment);
     std::string fontPath() const;
 
     std::string m_text;

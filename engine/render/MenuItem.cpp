@@ -33,10 +33,9 @@ void MenuItem::activate()
     if (!m_enabled || !m_callback)
         return;
     // The callback may remove the item's menu.
-    retain();
+    const RefPtr<MenuItem> self(this);
     const MenuCallback callback = m_callback;
     callback(this);
-    release();
 }
 
 void MenuItem::selected()

@@ -118,14 +118,16 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const S
 {
     const std::string fullPath =
         !fileName.empty() && fileName.front() == '/' ? fileName : detail::writableFolder() + fileName;
-    Image* image = newImage();
-    if (image == nullptr)
-        return false;
-    const bool saved = image->saveToFile(fullPath, !isRGBA);
-    if (saved)
-        trace::emit("image",
-                    {{"path", fullPath}, {"w", image->getWidth()}, {"h", image->getHeight()}, {"alpha", isRGBA}});
-    image->release();
+    bool saved = false;
+    {
+        const RefPtr<Image> image = RefPtr<Image>::adopt(newImage());
+        if (image == nullptr)
+            return false;
+        saved = image->saveToFile(fullPath, !isRGBA);
+        if (saved)
+            trace::emit("image",
+                        {{"path", fullPath}, {"w", image->getWidth()}, {"h", image->getHeight()}, {"alpha", isRGBA}});
+    }
     if (saved && callback)
         callback(this, fullPath);
     return saved;

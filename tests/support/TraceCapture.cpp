@@ -1,5 +1,6 @@
 #include "TraceCapture.h"
 
+#include "TraceJson.h"
 #include "base/Trace.h"
 
 namespace testsupport {
@@ -7,9 +8,9 @@ namespace testsupport {
 TraceCapture::TraceCapture()
 {
     m_token = engine::trace::addObserver(
-        [this](const std::string& kind, const nlohmann::json& fields)
+        [this](const std::string& kind, const engine::trace::Fields& fields)
         {
-            nlohmann::json event = fields;
+            nlohmann::json event = desktop::traceFieldsToJson(fields);
             event["kind"] = kind;
             m_events.push_back(std::move(event));
         });

@@ -3,7 +3,7 @@
 #include "base/AutoreleasePool.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
-#include "scene/LayerColor.h"
+#include "render/LayerColor.h"
 #include "scene/Scene.h"
 
 #include <gtest/gtest.h>

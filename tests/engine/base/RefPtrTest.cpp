@@ -1,3 +1,4 @@
+#include "RefProbe.h"
 #include "base/RefPtr.h"
 
 #include <gtest/gtest.h>
@@ -6,19 +7,10 @@
 #include <vector>
 
 using namespace engine;
+using reftest::Probe;
+using reftest::soleHandle;
 
 namespace {
-
-// Counts its own destruction so a test can tell when the last reference went.
-class Probe : public Ref
-{
-public:
-    explicit Probe(int* destroyed) : m_destroyed(destroyed) {}
-    ~Probe() override { ++*m_destroyed; }
-
-private:
-    int* m_destroyed;
-};
 
 class DerivedProbe : public Probe
 {
@@ -49,9 +41,8 @@ TEST(RefPtr, HoldsOneReferenceFromPointerCopyAndDropsItOnDestruction)
 TEST(RefPtr, MoveStealsTheReferenceAndLeavesTheSourceNull)
 {
     int destroyed = 0;
-    auto* probe = new Probe(&destroyed);
-    RefPtr<Probe> source(probe);
-    probe->release();
+    RefPtr<Probe> source = soleHandle(&destroyed);
+    Probe* probe = source.get();
 
     RefPtr<Probe> moved = std::move(source);
     EXPECT_FALSE(source);
@@ -77,9 +68,8 @@ TEST(RefPtr, ReassigningTheHeldObjectKeepsItAlive)
 {
     // The only reference is the handle's own: releasing before retaining would delete the object.
     int destroyed = 0;
-    auto* probe = new Probe(&destroyed);
-    RefPtr<Probe> handle(probe);
-    probe->release();
+    RefPtr<Probe> handle = soleHandle(&destroyed);
+    Probe* probe = handle.get();
 
     handle.reset(probe);
     const RefPtr<Probe>& self = handle;
@@ -114,12 +104,10 @@ TEST(RefPtr, NullHandlesCopyMoveResetAndCompare)
 TEST(RefPtr, ComparesWithRawPointersAndOtherHandles)
 {
     int destroyed = 0;
-    auto* a = new Probe(&destroyed);
-    auto* b = new Probe(&destroyed);
-    RefPtr<Probe> ha(a);
-    RefPtr<Probe> hb(b);
-    a->release();
-    b->release();
+    const RefPtr<Probe> ha = soleHandle(&destroyed);
+    const RefPtr<Probe> hb = soleHandle(&destroyed);
+    Probe* a = ha.get();
+    Probe* b = hb.get();
 
     EXPECT_TRUE(ha == a);
     EXPECT_TRUE(a == ha);
@@ -153,15 +141,26 @@ TEST(RefPtr, ConvertsFromADerivedHandle)
 TEST(RefPtr, DetachHandsTheReferenceToTheCaller)
 {
     int destroyed = 0;
-    auto* probe = new Probe(&destroyed);
-    RefPtr<Probe> handle(probe);
-    probe->release();
+    RefPtr<Probe> handle = soleHandle(&destroyed);
+    Probe* probe = handle.get();
 
     Probe* owned = handle.detach();
+    EXPECT_EQ(owned, probe);
     EXPECT_FALSE(handle);
     EXPECT_EQ(owned->getReferenceCount(), 1u);
     owned->release();
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST(RefPtr, AdoptTakesOverAReferenceWithoutRetaining)
+{
+    int destroyed = 0;
+    {
+        const RefPtr<Probe> handle = RefPtr<Probe>::adopt(new Probe(&destroyed));
+        EXPECT_EQ(handle->getReferenceCount(), 1u);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(RefPtr<Probe>::adopt(nullptr));
 }
 
 TEST(RefPtr, AVectorOfHandlesOwnsEachElement)

@@ -1,3 +1,4 @@
+#include "RefProbe.h"
 #include "base/RefVector.h"
 
 #include <gtest/gtest.h>
@@ -5,18 +6,9 @@
 #include <utility>
 
 using namespace engine;
+using reftest::Probe;
 
 namespace {
-
-class Probe : public Ref
-{
-public:
-    explicit Probe(int* destroyed) : m_destroyed(destroyed) {}
-    ~Probe() override { ++*m_destroyed; }
-
-private:
-    int* m_destroyed;
-};
 
 // A probe whose only reference is the one a RefVector takes.
 Probe* adoptedBy(RefVector<Probe>& vector, int* destroyed)

@@ -121,6 +121,25 @@ TEST_F(UserDefaultTest, EveryTypeRoundTripsThroughTheFile)
     EXPECT_EQ(again.getSettings().size(), 6u);
 }
 
+TEST_F(UserDefaultTest, TheFileIsTheSettingsDocumentByteForByte)
+{
+    // Older files must stay readable and newer ones readable by older builds: the format is fixed.
+    store.setBoolForKey("b", true);
+    store.setIntegerForKey("i", -3);
+    store.setFloatForKey("f", 0.1f);
+    store.setDoubleForKey("d", std::numeric_limits<double>::quiet_NaN());
+    store.setStringForKey("s\n", "a%b \xC3\xA9");
+    store.flush();
+    EXPECT_EQ(readFile(settingsFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<settings>\n"
+                                        "\t<entry key=\"b\" type=\"bool\" value=\"true\" />\n"
+                                        "\t<entry key=\"d\" type=\"double\" value=\"nan:7ff8000000000000\" />\n"
+                                        "\t<entry key=\"f\" type=\"float\" value=\"0.1\" />\n"
+                                        "\t<entry key=\"i\" type=\"int\" value=\"-3\" />\n"
+                                        "\t<entry key=\"s%0A\" type=\"string\" value=\"a%25b %C3%A9\" />\n"
+                                        "</settings>\n");
+}
+
 TEST_F(UserDefaultTest, UnflushedChangesAreLostAtRelaunch)
 {
     store.setIntegerForKey("kept", 1);

@@ -2,7 +2,7 @@
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
 #include "scene/Layer.h"
-#include "scene/LayerColor.h"
+#include "render/LayerColor.h"
 
 using namespace engine;
 using rendertest::describe;

@@ -6,7 +6,7 @@
 #include "render/Sprite.h"
 #include "render/Texture2D.h"
 #include "scene/Layer.h"
-#include "scene/LayerColor.h"
+#include "render/LayerColor.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 #include "EngineTestScene.h"
 #include "actions/DelayTime.h"
 #include "input/EventDispatcher.h"
+#include "render/TransitionFade.h"
 #include "scene/Layer.h"
-#include "scene/TransitionFade.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@ TEST(GameGlobals, ResetBringsEveryGlobalBackToItsValueAtLoad)
 
 TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
 {
-    const nlohmann::json dump = game::dumpGlobals();
+    const nlohmann::json dump = game::dumpSharedGlobals();
     std::set<std::string> names;
     for (const auto& item : dump.items())
         names.insert(item.key());

@@ -5,7 +5,7 @@
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "scene/LayerColor.h"
+#include "render/LayerColor.h"
 
 #include <gtest/gtest.h>
 

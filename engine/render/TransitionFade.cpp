@@ -1,4 +1,4 @@
-#include "scene/TransitionFade.h"
+#include "render/TransitionFade.h"
 
 #include "input/EventDispatcher.h"
 #include "render/Renderer.h"

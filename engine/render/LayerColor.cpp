@@ -1,4 +1,4 @@
-#include "scene/LayerColor.h"
+#include "render/LayerColor.h"
 
 #include "render/Renderer.h"
 #include "scene/Director.h"

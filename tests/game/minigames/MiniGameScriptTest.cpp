@@ -1,0 +1,72 @@
+#include "HeadlessRun.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+using testsupport::ofKind;
+
+namespace {
+
+/// The first node of the dumped tree, depth first, that satisfies the predicate; null json when none.
+json findNode(const json& node, const std::function<bool(const json&)>& predicate)
+{
+    if (predicate(node))
+        return node;
+    for (const json& child : node.value("children", json::array()))
+        if (json found = findNode(child, predicate); !found.is_null())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+// The room bar's mini-game button, the chooser's second page, a game that is not in yet, and the back key
+// back to the home room, driven by a `tovili --headless` script.
+TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
+{
+    testsupport::TempFolder folder;
+    const testsupport::HeadlessRun run = testsupport::runHeadlessScript(folder,
+                                                                        "set CareViewFirstTime bool true\n"
+                                                                        "wait 4.1\n"
+                                                                        "tap 384 422\n" // the pet on the title
+                                                                        "wait 5\n"
+                                                                        "tap 61 150\n" // the mini-game button
+                                                                        "wait 1.2\n"
+                                                                        "tap 718 262\n" // the next arrow
+                                                                        "wait 0.6\n"
+                                                                        "dump chooser.json\n"
+                                                                        "tap 555 702\n" // button 7
+                                                                        "wait 1\n"
+                                                                        "key back\n"
+                                                                        "wait 0.5\n"
+                                                                        "dump room.json\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> scenes;
+    for (const json& change : ofKind(run.trace, "scene"))
+        scenes.push_back(change.value("op", "") + " " + change.value("scene", ""));
+    EXPECT_EQ(scenes, std::vector<std::string>({"run MainScreen", "replace LoadingScreen", "replace CareView",
+                                                "push Mini_game_Level_Screen", "pop CareView"}));
+
+    const json chooser = json::parse(testsupport::readWholeFile(folder.file("chooser.json")), nullptr, false);
+    ASSERT_TRUE(chooser.is_object());
+    EXPECT_EQ(chooser["stack"], json::array({"CareView", "Mini_game_Level_Screen"}));
+    const json pages = findNode(chooser["tree"], [](const json& node) {
+        return node.value("class", "") == "Layer" && node.value("x", 0.0) == -768.0;
+    });
+    EXPECT_FALSE(pages.is_null()) << "the second page is shown";
+
+    int notYet = 0;
+    for (const json& line : ofKind(run.trace, "log"))
+        notYet += line.value("text", "").find("L9_LeapKitty is not in the game yet") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(notYet, 1);
+
+    const json room = json::parse(testsupport::readWholeFile(folder.file("room.json")), nullptr, false);
+    ASSERT_TRUE(room.is_object());
+    EXPECT_EQ(room["stack"], json::array({"CareView"}));
+}
