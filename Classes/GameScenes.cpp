@@ -8,6 +8,9 @@
 #include "rooms/DJView.h"
 #include "rooms/DressupView.h"
 #include "rooms/Heart_view.h"
+#include "rooms/KitchenView.h"
+#include "rooms/Kitchen_View_Food.h"
+#include "rooms/Kitchen_stall_view.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -25,6 +28,9 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"MainScreen", &MainScreen::createScene},
     {"LoadingScreen", &LoadingScreen::createScene},
     {"CareView", &CareView::createScene},
+    {"KitchenView", &KitchenView::createScene},
+    {"Kitchen_stall_view", &Kitchen_stall_view::createScene},
+    {"Kitchen_View_Food", &Kitchen_View_Food::createScene},
     {"DressupView", &DressupView::createScene},
     {"Heart_view", &Heart_view::createScene},
     {"DJView", &DJView::createScene},

@@ -19,6 +19,9 @@ bool IsCharacterTouched = false;
 bool isPetContinue = false;
 bool isPotty = false;
 
+int check_layer_pos = 0;
+int check_kitchen_inner_view = 0;
+
 int isTired = 0;
 int isHungry = 0;
 int isSleepy = 0;
@@ -68,6 +71,8 @@ void resetRoomFlags()
     IsCharacterTouched = false;
     isPetContinue = false;
     isPotty = false;
+    check_layer_pos = 0;
+    check_kitchen_inner_view = 0;
 }
 
 void resetNeedFlags()
@@ -121,6 +126,8 @@ nlohmann::json dumpSharedGlobals()
         {"IsCharacterTouched", IsCharacterTouched},
         {"isPetContinue", isPetContinue},
         {"isPotty", isPotty},
+        {"check_layer_pos", check_layer_pos},
+        {"check_kitchen_inner_view", check_kitchen_inner_view},
         {"isTired", isTired},
         {"isHungry", isHungry},
         {"isSleepy", isSleepy},

@@ -34,6 +34,11 @@ extern bool IsCharacterTouched;
 extern bool isPetContinue;
 extern bool isPotty;
 
+// The food road: the pantry's page as its category (1..7), set by the stall before it opens the pantry,
+// and as its index (category − 1). Kept in memory only.
+extern int check_layer_pos;
+extern int check_kitchen_inner_view;
+
 // Need flags (0, 1 or 2), derived every frame by the room bar from the meters, read by the pet.
 extern int isTired;
 extern int isHungry;

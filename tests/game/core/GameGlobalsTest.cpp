@@ -53,6 +53,8 @@ TEST(GameGlobals, TheDumpNamesEachSharedGlobal)
                                             "IsCharacterTouched",
                                             "isPetContinue",
                                             "isPotty",
+                                            "check_layer_pos",
+                                            "check_kitchen_inner_view",
                                             "isTired",
                                             "isHungry",
                                             "isSleepy",

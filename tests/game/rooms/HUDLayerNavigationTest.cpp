@@ -72,7 +72,8 @@ TEST(HUDLayerNavigation, EachRoomButtonOpensItsRoomOrPlaysItsPressUntilTheRoomEx
         EXPECT_EQ(harness.sceneClass(), "BarRoom");
         harness.seconds(0.1);
         EXPECT_EQ(harness.sceneClass(), entry.name);
-        EXPECT_FALSE(isKitchenView);
+        // The bar clears it; only the kitchen's own entry sets it again.
+        EXPECT_EQ(isKitchenView, entry.name == "KitchenView");
     }
 }
 

@@ -24,14 +24,15 @@ TEST(HomeRoomScript, TheFirstVisitHintAndTheRoomBarThroughTheDriver)
                                                                         "wait 22\n"
                                                                         "dump home.json\n"
                                                                         "tap 384 150\n" // the kitchen button
-                                                                        "wait 0.5\n"
+                                                                        "wait 1.5\n"
                                                                         "tap 169 150\n" // the care button
                                                                         "wait 0.5\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> scenes;
     for (const json& change : ofKind(run.trace, "scene"))
         scenes.push_back(change.value("scene", ""));
-    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "CareView"}));
+    EXPECT_EQ(scenes,
+              std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "KitchenView", "CareView"}));
 
     bool listening = false;
     for (const json& call : ofKind(run.trace, "host"))
@@ -42,9 +43,4 @@ TEST(HomeRoomScript, TheFirstVisitHintAndTheRoomBarThroughTheDriver)
     ASSERT_TRUE(home.is_object());
     EXPECT_EQ(home["settings"]["CareViewFirstTime"], true);
     EXPECT_LT(home["settings"]["View114"].get<double>(), 60.0) << "hunger fell while the room ran";
-
-    int notYet = 0;
-    for (const json& line : ofKind(run.trace, "log"))
-        notYet += line.value("text", "").find("KitchenView is not in the game yet") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(notYet, 1);
 }
