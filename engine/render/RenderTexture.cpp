@@ -37,6 +37,8 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
         return false;
     }
     m_target = Renderer::createHeadless(width, height);
+    if (m_target != nullptr)
+        m_target->setExactUprightCopies(true);
     if (!m_target)
         return false;
     m_width = width;

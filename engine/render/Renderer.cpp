@@ -154,6 +154,8 @@ void Renderer::drawQuads(const Texture2D* texture, const Vertex* corners, int qu
                       blend);
         return;
     }
+    if (m_exactUprightCopies && quadCount == 1 && drawUprightCopy(*texture, corners, blend))
+        return;
     // SDL's software renderer redraws two triangles that make an upright rectangle as a scaled copy, which
     // mistakes turned and padded textures; four triangles around the centre keep its triangle sampling.
     m_fanVertices.clear();
@@ -169,6 +171,61 @@ void Renderer::drawQuads(const Texture2D* texture, const Vertex* corners, int qu
     }
     drawTriangles(texture, m_fanVertices.data(), static_cast<int>(m_fanVertices.size()), m_quadIndices.data(),
                   static_cast<int>(m_quadIndices.size()), blend);
+}
+
+bool Renderer::drawUprightCopy(const Texture2D& texture, const Vertex* q, const BlendFunc& blend)
+{
+    // Corners: bottom-left, bottom-right, top-left, top-right.
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (q[0].position.y != q[1].position.y || q[2].position.y != q[3].position.y ||
+        q[0].position.x != q[2].position.x || q[1].position.x != q[3].position.x)
+        return false;
+    const float x1 = q[0].position.x;
+    const float x2 = q[1].position.x;
+    const float y1 = q[0].position.y;
+    const float y2 = q[2].position.y;
+    if (!(x2 > x1 && y2 > y1) || !whole(x1) || !whole(x2) || !whole(y1) || !whole(y2))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (q[i].color != q[0].color)
+            return false;
+    const float w = static_cast<float>(texture.getPixelsWide());
+    const float h = static_cast<float>(texture.getPixelsHigh());
+    const float uLeft = q[2].texCoord.x * w, uRight = q[3].texCoord.x * w;
+    const float vTop = q[2].texCoord.y * h, vBottom = q[0].texCoord.y * h;
+    // The texture must not be turned: u runs along x only, v along y only.
+    if (q[0].texCoord.x != q[2].texCoord.x || q[1].texCoord.x != q[3].texCoord.x ||
+        q[0].texCoord.y != q[1].texCoord.y || q[2].texCoord.y != q[3].texCoord.y)
+        return false;
+    if (!whole(uLeft) || !whole(uRight) || !whole(vTop) || !whole(vBottom) ||
+        std::fabs(std::fabs(uRight - uLeft) - (x2 - x1)) > 1e-3f || std::fabs(std::fabs(vBottom - vTop) - (y2 - y1)) > 1e-3f)
+        return false;
+    if (isOutsideTarget(q, 4))
+        return true;
+    if (!m_clipStack.empty() && (m_clipStack.back().size.width <= 0 || m_clipStack.back().size.height <= 0))
+        return true;
+    SDL_Texture* device = deviceTexture(texture);
+    if (device == nullptr)
+        return true;
+    const SDL_Rect source{static_cast<int>(std::round(std::min(uLeft, uRight))),
+                          static_cast<int>(std::round(std::min(vTop, vBottom))),
+                          static_cast<int>(std::round(x2 - x1)), static_cast<int>(std::round(y2 - y1))};
+    const SDL_Rect target{static_cast<int>(std::round(x1)), static_cast<int>(std::round(getSize().height - y2)),
+                          source.w, source.h};
+    int flip = SDL_FLIP_NONE;
+    if (uRight < uLeft)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (vBottom < vTop)
+        flip |= SDL_FLIP_VERTICAL;
+    const Color4B c = q[0].color;
+    SDL_SetTextureBlendMode(device, toSdlBlendMode(blend));
+    SDL_SetTextureColorMod(device, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(device, c.a);
+    SDL_RenderCopyEx(m_surface->getSdlRenderer(), device, &source, &target, 0.0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    return true;
 }
 
 void Renderer::fillRect(const AffineTransform& transform, const Size& size, const Color4B& color)

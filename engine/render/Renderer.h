@@ -82,6 +82,11 @@ public:
     /// target cannot be read.
     Image* newImage();
 
+    /// Upright quads that show their texels one to one are copied texel for texel (the software surface's
+    /// triangle sampling can miss a texel along a seam). Off by default; render targets switch it on, since
+    /// the game computes from what they read back.
+    void setExactUprightCopies(bool exact) { m_exactUprightCopies = exact; }
+
 private:
     friend class Texture2D;
 
@@ -93,6 +98,9 @@ private:
     /// The texture is going away and has destroyed its upload.
     void forgetTexture(const Texture2D* texture);
     bool isOutsideTarget(const Vertex* vertices, int count) const;
+    /// A quad that is an upright rectangle on whole pixels showing its texels one to one (flips allowed)
+    /// drawn as an exact copy. False, nothing drawn, for any other quad.
+    bool drawUprightCopy(const Texture2D& texture, const Vertex* quad, const BlendFunc& blend);
     void applyClip();
 
     std::unique_ptr<detail::RenderSurface> m_surface;
@@ -102,6 +110,7 @@ private:
     std::vector<SDL_Vertex> m_deviceVertices;         // scratch for drawing
     std::vector<Vertex> m_fanVertices;                // scratch for quads drawn as fans
     std::vector<int> m_quadIndices;                   // scratch for quads
+    bool m_exactUprightCopies = false;
 };
 
 } // namespace engine

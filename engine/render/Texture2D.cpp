@@ -133,6 +133,13 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
     for (int y = 0; y < height; ++y)
     {
         std::uint8_t* dst = m_pixels.data() + (static_cast<std::size_t>(offsetY + y) * m_width + offsetX) * 4;
+        if (m_format == PixelFormat::RGBA8888)
+        {
+            // Whole canvases are uploaded every stroke; a row copy keeps that cheap.
+            std::memcpy(dst, src, static_cast<std::size_t>(width) * 4);
+            src += static_cast<std::size_t>(width) * 4;
+            continue;
+        }
         for (int x = 0; x < width; ++x, src += bytesPerPixel, dst += 4)
             convertPixel(m_format, src, dst);
     }
