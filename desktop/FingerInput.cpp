@@ -48,8 +48,8 @@ void FingerInput::move(engine::Vec2 point, int id)
     if (!isHeld(id))
         return;
     deliver("move", point, id);
-    // With multi-touch on, a move event reports every finger that is down, as the device does.
-    m_session.touchMove(point, id, m_hooks.multiTouchOn && m_hooks.multiTouchOn());
+    const bool everyFinger = m_hooks.everyFingerOnMove && m_hooks.multiTouchOn && m_hooks.multiTouchOn();
+    m_session.touchMove(point, id, everyFinger);
 }
 
 void FingerInput::up(engine::Vec2 point, int id)

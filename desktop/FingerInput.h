@@ -23,6 +23,8 @@ public:
         std::function<void()> step;
         /// Told of each delivered touch ("down", "move", "up") just before the game gets it.
         std::function<void(const char* phase, engine::Vec2 point, int id)> delivered;
+        /// With multi-touch on, a move event carries every finger that is down, as the host's touch view sends it.
+        bool everyFingerOnMove = false;
     };
 
     /// `session` must outlive the input.

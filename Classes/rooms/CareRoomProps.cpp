@@ -2,7 +2,7 @@
 
 #include "actions/RepeatForever.h"
 #include "render/Animate.h"
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/Sprite.h"
 #include "toolkit/CreationHelpers.h"
@@ -34,7 +34,7 @@ engine::Sprite* addFrameLoop(engine::Node* parent, const std::string& pattern, i
                              const engine::Vec2& position, int z)
 {
     engine::Sprite* sprite = addProp(parent, getFormatedString(pattern, first), position, z);
-    engine::Animation* animation = engine::Animation::create();
+    engine::FrameAnimation* animation = engine::FrameAnimation::create();
     for (int frame = first; frame <= last; ++frame)
         animation->addSpriteFrameWithFile(getFormatedString(pattern, frame));
     animation->setDelayPerUnit(seconds);

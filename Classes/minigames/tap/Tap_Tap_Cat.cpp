@@ -7,7 +7,7 @@
 #include "minigames/tap/KittyGridPatternTable.h"
 #include "platform/AudioEngine.h"
 #include "render/Animate.h"
-#include "render/Animation.h"
+#include "render/FrameAnimation.h"
 #include "render/Sprite.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
@@ -242,7 +242,7 @@ void Tap_Tap_Cat::score(engine::Node* kitty, int points)
     {
         BurstSprite->setPosition(getTouchPoint());
         BurstSprite->stopAllActions();
-        engine::Animation* frames = engine::Animation::create();
+        engine::FrameAnimation* frames = engine::FrameAnimation::create();
         for (int frame = 1; frame <= kBurstFrames; ++frame)
             frames->addSpriteFrameWithFile(getFormatedString("Lv1_Particles%d.png", frame));
         frames->setDelayPerUnit(0.02f);
