@@ -1,28 +1,20 @@
-// libFuzzer target for the atlas and skeleton JSON loaders, and for posing whatever loads.
-// The first input byte picks the loader (even: atlas, odd: skeleton JSON); the rest is the file text.
-// Build from the repository root with clang, ASan and UBSan, then run on a corpus folder:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Iengine
-//           tests/fuzz/SkeletonLoaderFuzz.cpp engine/skeleton/*.cpp engine/skeleton/detail/*.cpp
-//           engine/base/*.cpp -o build/skeleton_fuzz
-//   build/skeleton_fuzz -max_len=4096 -max_total_time=120 build/fuzz-corpus
-#include "base/AutoreleasePool.h"
-#include "base/Log.h"
+// libFuzzer target for the skeleton JSON loader, and for posing and animating whatever loads.
+// The regions come from the skeleton test fixtures' atlases, so the fixtures' attachments resolve.
+#include "FuzzSupport.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJson.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
 namespace {
 
-const char* const kAtlas = "p.png\nsize: 64,64\nbody\n  xy: 2, 2\n  size: 40, 60\nhand-fist\n  rotate: true\n"
-                           "  xy: 44, 2\n  size: 18, 22\n  orig: 20, 24\n  offset: 1, 1\n";
+std::string g_atlasText;
 
 void pose(SkeletonData* data)
 {
@@ -49,26 +41,25 @@ void pose(SkeletonData* data)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    log::setSink([](log::Priority, const std::string&, const std::string&) {});
+    fuzzsupport::silenceLog();
+    // Pages are separated by a blank line, so the fixture atlases read as one atlas of three pages.
+    for (const char* name : {"character.atlas", "example.atlas", "example4.atlas"})
+    {
+        std::ifstream in(std::string(TOVILI_SKELETON_FIXTURES) + "/" + name);
+        std::ostringstream page;
+        page << in.rdbuf();
+        g_atlasText += "\n" + page.str() + "\n";
+    }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const std::string text(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-    if (bytes[0] % 2 == 0)
-    {
-        Atlas::createFromText(text, "");
-    }
-    else
-    {
-        SkeletonJson reader(Atlas::createFromText(kAtlas, ""));
-        reader.setScale(bytes[0] % 4 == 1 ? 1.0f : 0.5f);
-        if (SkeletonData* data = reader.readSkeletonData(text))
-            pose(data);
-    }
-    AutoreleasePool::getInstance().clear();
+    SkeletonJson reader(Atlas::createFromText(g_atlasText, ""));
+    // Half the inputs (by their length) at another scale, which every reader multiplies in.
+    reader.setScale(size % 2 == 0 ? 1.0f : 0.5f);
+    if (SkeletonData* data = reader.readSkeletonData(fuzzsupport::text(bytes, size)))
+        pose(data);
+    fuzzsupport::drainPool();
     return 0;
 }
