@@ -7,6 +7,8 @@
 #include "skeleton/detail/SkinReader.h"
 #include "skeleton/detail/TextFile.h"
 
+#include <rapidjson/error/en.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +24,7 @@ using detail::JsonReader;
 bool readVersion(JsonReader& reader, const Json& root, SkeletonData& data)
 {
     const auto skeleton = root.find("skeleton");
-    if (skeleton == root.end())
+    if (!skeleton)
         return true;
     std::string version;
     if (!reader.expectObject(*skeleton, "'skeleton'") || !reader.readString(*skeleton, "spine", version, "'skeleton'"))
@@ -75,7 +77,7 @@ bool readBone(JsonReader& reader, const Json& bone, SkeletonData& data)
     if (!reader.readString(bone, "parent", parent, named))
         return false;
     const auto parentField = bone.find("parent");
-    if (parentField != bone.end() && !parentField->is_null())
+    if (parentField && !parentField->is_null())
     {
         result.parentIndex = data.findBoneIndex(parent);
         if (result.parentIndex < 0)
@@ -152,11 +154,11 @@ template <typename ReadOne>
 bool readList(JsonReader& reader, const Json& root, const char* key, SkeletonData& data, ReadOne readOne)
 {
     const auto list = root.find(key);
-    if (list == root.end())
+    if (!list)
         return true;
     if (!reader.expectArray(*list, std::string("'") + key + "'"))
         return false;
-    for (const Json& item : *list)
+    for (const Json item : *list)
     {
         if (!readOne(reader, item, data))
             return false;
@@ -169,15 +171,15 @@ bool readConstraintBones(JsonReader& reader, const Json& constraint, const Skele
                          int& target, const std::string& where)
 {
     const auto list = constraint.find("bones");
-    if (list == constraint.end() || !list->is_array() || list->empty())
+    if (!list || !list->is_array() || list->empty())
         return reader.fail(where + ": 'bones' must list at least one bone");
-    for (const Json& name : *list)
+    for (const Json name : *list)
     {
         if (!name.is_string())
             return reader.fail(where + ": a bone name is not a string");
-        const int index = data.findBoneIndex(name.get<std::string>());
+        const int index = data.findBoneIndex(std::string(name.str()));
         if (index < 0)
-            return reader.fail(where + ": unknown bone '" + name.get<std::string>() + "'");
+            return reader.fail(where + ": unknown bone '" + std::string(name.str()) + "'");
         bones.push_back(index);
     }
     std::string targetName;
@@ -264,7 +266,7 @@ bool readTransform(JsonReader& reader, const Json& item, SkeletonData& data)
 bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
 {
     const auto events = root.find("events");
-    if (events == root.end())
+    if (!events)
         return true;
     if (!reader.expectObject(*events, "'events'"))
         return false;
@@ -295,7 +297,7 @@ void noteConstraints(JsonReader& reader, const Json& root)
     for (const char* key : {"path"})
     {
         const auto found = root.find(key);
-        if (found != root.end() && !found->empty())
+        if (found && !found->empty())
             reader.skip(std::string(key) + " constraints");
     }
 }
@@ -304,17 +306,14 @@ bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, S
 {
     if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
         return reader.fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
-    Json root;
-    try
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(json.data(), json.size());
+    if (document.HasParseError())
     {
-        root = Json::parse(json, nullptr, false);
+        return reader.fail(std::string("not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
+                           " at byte " + std::to_string(document.GetErrorOffset()));
     }
-    catch (const nlohmann::json::exception& error)
-    {
-        return reader.fail(std::string("not valid JSON: ") + error.what());
-    }
-    if (root.is_discarded())
-        return reader.fail("not valid JSON");
+    const Json root(&document);
     if (!reader.expectObject(root, "the file"))
         return false;
     noteConstraints(reader, root);

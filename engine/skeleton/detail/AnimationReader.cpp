@@ -56,7 +56,7 @@ const BoneKeyFields* boneKeyFields(const std::string& type)
 bool AnimationReader::read(const Json& root, SkeletonData& data)
 {
     const auto animations = root.find("animations");
-    if (animations == root.end())
+    if (!animations)
         return true;
     if (!m_reader.expectObject(*animations, "'animations'"))
         return false;
@@ -265,19 +265,19 @@ bool AnimationReader::readDrawOrder(const Json& keys, const SkeletonData& data, 
         return false;
     auto timeline = std::make_unique<DrawOrderTimeline>();
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         if (!readKeyTime(key, previous, time, where))
             return false;
         std::vector<int> order;
         const auto offsets = key.find("offsets");
-        if (offsets != key.end() && !offsets->is_null())
+        if (offsets && !offsets->is_null())
         {
             if (!m_reader.expectArray(*offsets, where + ", offsets"))
                 return false;
             std::vector<std::pair<int, int>> moves;
-            for (const Json& entry : *offsets)
+            for (const Json entry : *offsets)
             {
                 std::string slot;
                 float offset = 0.0f;
@@ -353,7 +353,7 @@ bool AnimationReader::readDeformKeys(const Json& keys, int slotIndex, const Vert
     const std::vector<float>& setup = attachment.getVertices();
     float previous = -std::numeric_limits<float>::infinity();
     std::vector<float> vertices;
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         float offset = 0.0f;
@@ -388,7 +388,7 @@ bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline
         return false;
     float previous = -std::numeric_limits<float>::infinity();
     std::vector<float> values(timeline.getChannelCount());
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         Curve curve;
@@ -406,14 +406,14 @@ bool AnimationReader::readAttachmentKeys(const Json& keys, int slotIndex, Timeli
         return false;
     auto timeline = std::make_unique<AttachmentTimeline>(slotIndex);
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         std::string name;
         if (!readKeyTime(key, previous, time, where) || !m_reader.readString(key, "name", name, where))
             return false;
         const auto field = key.find("name");
-        const bool empties = field == key.end() || field->is_null();
+        const bool empties = !field || field->is_null();
         timeline->addKey(time, empties ? std::nullopt : std::optional<std::string>(name));
     }
     if (!keys.empty())
@@ -441,7 +441,7 @@ bool AnimationReader::readEventKeys(const Json& keys, const SkeletonData& data, 
         return false;
     auto timeline = std::make_unique<EventTimeline>();
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         AnimationEvent event;
         std::string name;
@@ -476,7 +476,7 @@ bool AnimationReader::readKeyTimes(const Json& keys, const std::string& where)
 {
     if (!m_reader.expectArray(keys, where))
         return false;
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         if (!key.is_object())
@@ -494,12 +494,12 @@ void AnimationReader::scanSkipped(const Json& section, int depth)
         return;
     if (section.is_array())
     {
-        for (const Json& key : section)
+        for (const Json key : section)
         {
             const auto time = key.find("time");
-            if (time == key.end() || !time->is_number())
+            if (!time || !time->is_number())
                 continue;
-            const double seconds = time->get<double>();
+            const double seconds = time->number();
             if (std::isfinite(seconds) && seconds < std::numeric_limits<float>::max())
                 m_duration = std::max(m_duration, static_cast<float>(seconds));
         }
@@ -507,8 +507,8 @@ void AnimationReader::scanSkipped(const Json& section, int depth)
     }
     if (!section.is_object())
         return;
-    for (const auto& item : section.items())
-        scanSkipped(item.value(), depth + 1);
+    for (const auto& [key, value] : section.items())
+        scanSkipped(value, depth + 1);
 }
 
 } // namespace engine::detail

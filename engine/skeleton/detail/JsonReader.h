@@ -3,16 +3,15 @@
 #include "base/Color.h"
 #include "skeleton/Curve.h"
 
-#include <nlohmann/json.hpp>
+#include "skeleton/detail/Json.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::detail {
-
-/// Keeps file order, which is the data order of animations and skins.
-using Json = nlohmann::ordered_json;
 
 /// Shared state of one skeleton file read: typed field access that records the first error instead of
 /// throwing, the load scale, and the features that were skipped (reported in one line at the end).

@@ -20,7 +20,7 @@ namespace engine::detail {
 bool SkinReader::read(const Json& root, SkeletonData& data)
 {
     const auto skins = root.find("skins");
-    if (skins == root.end())
+    if (!skins)
         return true;
     m_data = &data;
     m_boneCount = static_cast<int>(data.getBones().size());
@@ -34,14 +34,13 @@ bool SkinReader::read(const Json& root, SkeletonData& data)
     }
     else if (skins->is_array())
     {
-        for (const Json& skin : *skins)
+        for (const Json skin : *skins)
         {
             std::string name;
             if (!m_reader.expectObject(skin, "a skin") || !m_reader.requireString(skin, "name", name, "a skin"))
                 return false;
-            const auto found = skin.find("attachments");
-            const Json none = Json::object();
-            if (!readSkin(name, found == skin.end() ? none : *found, data))
+            const Json found = skin.find("attachments");
+            if (!readSkin(name, found ? found : Json::emptyObject(), data))
                 return false;
         }
     }
