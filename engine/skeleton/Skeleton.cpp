@@ -8,6 +8,10 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
 #include "skeleton/TransformConstraint.h"
+#include "skeleton/PathConstraint.h"
+#include "skeleton/PathAttachment.h"
+#include "skeleton/Skin.h"
+#include "skeleton/VertexAttachment.h"
 
 #include <algorithm>
 #include <cassert>
@@ -36,13 +40,16 @@ Skeleton::Skeleton(SkeletonData* data) : m_data(data)
         m_ikConstraints.push_back(std::make_unique<IkConstraint>(constraint, *this));
     for (const TransformConstraintData& constraint : m_data->getTransformConstraints())
         m_transformConstraints.push_back(std::make_unique<TransformConstraint>(constraint, *this));
-    updateCache();
     for (const SlotData& slot : m_data->getSlots())
     {
         assert(slot.boneIndex >= 0 && static_cast<std::size_t>(slot.boneIndex) < m_bones.size());
         m_slots.push_back(std::make_unique<Slot>(slot, *m_bones[static_cast<std::size_t>(slot.boneIndex)]));
     }
+    // Path constraints follow a slot.
+    for (const PathConstraintData& constraint : m_data->getPathConstraints())
+        m_pathConstraints.push_back(std::make_unique<PathConstraint>(constraint, *this));
     setSlotsToSetupPose();
+    updateCache();
     updateWorldTransform();
 }
 
@@ -53,6 +60,7 @@ Skeleton::~Skeleton()
     m_updateCache.clear();
     m_ikConstraints.clear();
     m_transformConstraints.clear();
+    m_pathConstraints.clear();
     m_slots.clear();
     m_bones.clear();
     safeRelease(m_data);
@@ -150,6 +158,8 @@ void Skeleton::setBonesToSetupPose()
         constraint->setToSetupPose();
     for (const std::unique_ptr<TransformConstraint>& constraint : m_transformConstraints)
         constraint->setToSetupPose();
+    for (const std::unique_ptr<PathConstraint>& constraint : m_pathConstraints)
+        constraint->setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose()
@@ -183,8 +193,10 @@ void Skeleton::updateWorldTransform()
             entry.bone->updateWorldTransform();
         else if (entry.ik != nullptr)
             entry.ik->apply();
-        else
+        else if (entry.transform != nullptr)
             entry.transform->apply();
+        else
+            entry.path->apply();
     }
 }
 
@@ -206,6 +218,8 @@ void Skeleton::updateCache()
         steps.push_back({m_ikConstraints[i]->getData().order, 0, i});
     for (std::size_t i = 0; i < m_transformConstraints.size(); ++i)
         steps.push_back({m_transformConstraints[i]->getData().order, 1, i});
+    for (std::size_t i = 0; i < m_pathConstraints.size(); ++i)
+        steps.push_back({m_pathConstraints[i]->getData().order, 2, i});
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
         return a.order != b.order ? a.order < b.order : a.kind < b.kind;
     });
@@ -240,6 +254,49 @@ void Skeleton::updateCache()
             for (std::size_t child : m_children[indexOf(bones.front())])
                 sortReset(child, placed);
             placed[indexOf(bones.back())] = 1;
+        }
+        else if (step.kind == 2)
+        {
+            PathConstraint& constraint = *m_pathConstraints[step.index];
+            Slot* target = constraint.getTarget();
+            if (target == nullptr)
+                continue;
+            // The bones the path's vertices follow: in the active and default skins, and the one shown.
+            const auto addPathBones = [&](const Attachment* attachment) {
+                const auto* path = dynamic_cast<const PathAttachment*>(attachment);
+                if (path == nullptr)
+                    return;
+                if (!path->isWeighted())
+                {
+                    add(indexOf(&target->getBone()));
+                    return;
+                }
+                const std::vector<int>& bones = path->getBones();
+                for (std::size_t i = 0; i < bones.size();)
+                {
+                    const std::size_t n = static_cast<std::size_t>(bones[i++]);
+                    for (std::size_t k = 0; k < n && i < bones.size(); ++k, ++i)
+                        add(static_cast<std::size_t>(bones[i]));
+                }
+            };
+            const std::size_t slotIndex = static_cast<std::size_t>(target->getData().index);
+            for (const Skin* skin : {m_skin, m_data->getDefaultSkin()})
+            {
+                if (skin == nullptr)
+                    continue;
+                skin->forEachAttachment(slotIndex, addPathBones);
+            }
+            addPathBones(target->getAttachment());
+            for (Bone* bone : constraint.getBones())
+                add(indexOf(bone));
+            m_updateCache.push_back({nullptr, nullptr, nullptr, &constraint});
+            for (Bone* bone : constraint.getBones())
+            {
+                for (std::size_t child : m_children[indexOf(bone)])
+                    sortReset(child, placed);
+            }
+            for (Bone* bone : constraint.getBones())
+                placed[indexOf(bone)] = 1;
         }
         else
         {
@@ -320,6 +377,12 @@ TransformConstraint* Skeleton::findTransformConstraint(const std::string& name) 
     return index < 0 ? nullptr : m_transformConstraints[static_cast<std::size_t>(index)].get();
 }
 
+PathConstraint* Skeleton::findPathConstraint(const std::string& name) const
+{
+    const int index = m_data == nullptr ? -1 : m_data->findPathConstraintIndex(name);
+    return index < 0 ? nullptr : m_pathConstraints[static_cast<std::size_t>(index)].get();
+}
+
 std::vector<std::string> Skeleton::describeUpdateCache() const
 {
     std::vector<std::string> names;
@@ -329,8 +392,10 @@ std::vector<std::string> Skeleton::describeUpdateCache() const
             names.push_back(entry.bone->getData().name);
         else if (entry.ik != nullptr)
             names.push_back("ik:" + entry.ik->getData().name);
-        else
+        else if (entry.transform != nullptr)
             names.push_back("transform:" + entry.transform->getData().name);
+        else
+            names.push_back("path:" + entry.path->getData().name);
     }
     return names;
 }

@@ -168,7 +168,7 @@ bool readList(JsonReader& reader, const Json& root, const char* key, SkeletonDat
 
 /// The constrained bones and the target bone of a constraint.
 bool readConstraintBones(JsonReader& reader, const Json& constraint, const SkeletonData& data, std::vector<int>& bones,
-                         int& target, const std::string& where)
+                         int& target, const std::string& where, bool targetBone = true)
 {
     const auto list = constraint.find("bones");
     if (!list || !list->is_array() || list->empty())
@@ -182,6 +182,8 @@ bool readConstraintBones(JsonReader& reader, const Json& constraint, const Skele
             return reader.fail(where + ": unknown bone '" + std::string(name.str()) + "'");
         bones.push_back(index);
     }
+    if (!targetBone)
+        return true;
     std::string targetName;
     if (!reader.requireString(constraint, "target", targetName, where))
         return false;
@@ -263,6 +265,66 @@ bool readTransform(JsonReader& reader, const Json& item, SkeletonData& data)
     return true;
 }
 
+/// Looks a text field up among named choices.
+template <typename Mode, std::size_t N>
+bool readMode(JsonReader& reader, const Json& item, const char* key, const std::pair<const char*, Mode> (&modes)[N],
+              Mode& out, const std::string& where)
+{
+    std::string text;
+    if (!reader.readString(item, key, text, where))
+        return false;
+    if (text.empty())
+        return true;
+    for (const auto& [name, mode] : modes)
+    {
+        if (text == name)
+        {
+            out = mode;
+            return true;
+        }
+    }
+    return reader.fail(where + ": unknown " + key + " '" + text + "'");
+}
+
+bool readPath(JsonReader& reader, const Json& item, SkeletonData& data)
+{
+    static constexpr std::pair<const char*, PositionMode> kPositions[] = {{"fixed", PositionMode::Fixed},
+                                                                         {"percent", PositionMode::Percent}};
+    static constexpr std::pair<const char*, SpacingMode> kSpacings[] = {
+        {"length", SpacingMode::Length}, {"fixed", SpacingMode::Fixed}, {"percent", SpacingMode::Percent}};
+    static constexpr std::pair<const char*, RotateMode> kRotates[] = {
+        {"tangent", RotateMode::Tangent}, {"chain", RotateMode::Chain}, {"chainScale", RotateMode::ChainScale}};
+    const std::string where = "path constraint " + std::to_string(data.getPathConstraints().size());
+    PathConstraintData path;
+    int unusedTarget = -1;
+    std::string slot;
+    const bool ok =
+        readConstraintHeader(reader, item, path.name, path.order, path.skinRequired, where) &&
+        reader.requireString(item, "target", slot, where) &&
+        readConstraintBones(reader, item, data, path.bones, unusedTarget, where, false) &&
+        readMode(reader, item, "positionMode", kPositions, path.positionMode, where) &&
+        readMode(reader, item, "spacingMode", kSpacings, path.spacingMode, where) &&
+        readMode(reader, item, "rotateMode", kRotates, path.rotateMode, where) &&
+        reader.readNumber(item, "rotation", path.offsetRotation, where) &&
+        reader.readNumber(item, "position", path.position, where) &&
+        reader.readNumber(item, "spacing", path.spacing, where) &&
+        reader.readNumber(item, "rotateMix", path.rotateMix, where) &&
+        reader.readNumber(item, "translateMix", path.translateMix, where);
+    if (!ok)
+        return false;
+    path.target = data.findSlotIndex(slot);
+    if (path.target < 0)
+        return reader.fail(where + ": unknown target slot '" + slot + "'");
+    if (data.findPathConstraintIndex(path.name) >= 0)
+        return reader.fail(where + ": '" + path.name + "' is defined twice");
+    if (path.positionMode == PositionMode::Fixed)
+        path.position *= reader.getScale();
+    if (path.spacingMode != SpacingMode::Percent)
+        path.spacing *= reader.getScale();
+    data.addPathConstraint(std::move(path));
+    return true;
+}
+
 bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
 {
     const auto events = root.find("events");
@@ -292,16 +354,6 @@ bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
     return true;
 }
 
-void noteConstraints(JsonReader& reader, const Json& root)
-{
-    for (const char* key : {"path"})
-    {
-        const auto found = root.find(key);
-        if (found && !found->empty())
-            reader.skip(std::string(key) + " constraints");
-    }
-}
-
 bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, SkeletonData& data)
 {
     if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
@@ -316,10 +368,10 @@ bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, S
     const Json root(&document);
     if (!reader.expectObject(root, "the file"))
         return false;
-    noteConstraints(reader, root);
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&
            readList(reader, root, "slots", data, readSlot) && readList(reader, root, "ik", data, readIk) &&
-           readList(reader, root, "transform", data, readTransform) && readEvents(reader, root, data) &&
+           readList(reader, root, "transform", data, readTransform) && readList(reader, root, "path", data, readPath) &&
+           readEvents(reader, root, data) &&
            detail::SkinReader(reader, atlas).read(root, data) && detail::AnimationReader(reader).read(root, data);
 }
 

@@ -22,6 +22,15 @@ public:
     void setAttachment(std::size_t slotIndex, const std::string& name, Attachment* attachment);
     /// nullptr when the skin has none of that name on the slot.
     Attachment* getAttachment(std::size_t slotIndex, const std::string& name) const;
+    /// Calls `visit` with every attachment the skin has on the slot.
+    template <typename Visit>
+    void forEachAttachment(std::size_t slotIndex, Visit visit) const
+    {
+        if (slotIndex >= m_slots.size())
+            return;
+        for (const auto& entry : m_slots[slotIndex])
+            visit(entry.second);
+    }
 
 private:
     std::string m_name;

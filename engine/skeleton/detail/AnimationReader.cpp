@@ -7,6 +7,7 @@
 #include "skeleton/DrawOrderTimeline.h"
 #include "skeleton/EventTimeline.h"
 #include "skeleton/IkConstraintTimeline.h"
+#include "skeleton/PathConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotColorTimeline.h"
@@ -90,6 +91,8 @@ bool AnimationReader::readAnimation(const std::string& name, const Json& map, Sk
             ok = readIkTimelines(value, data, timelines);
         else if (section == "transform")
             ok = readTransformTimelines(value, data, timelines);
+        else if (section == "path" || section == "paths")
+            ok = readPathTimelines(value, data, timelines);
         else if (section == "events")
             ok = readEventKeys(value, data, timelines, where + ", events");
         else
@@ -254,6 +257,67 @@ bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData
             return false;
         if (timeline->getKeyCount() > 0)
             out.push_back(std::move(timeline));
+    }
+    return true;
+}
+
+bool AnimationReader::readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'path' of an animation"))
+        return false;
+    for (const auto& [name, timelines] : map.items())
+    {
+        const std::string where = "animation of path constraint '" + name + "'";
+        const int index = data.findPathConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        if (!m_reader.expectObject(timelines, where))
+            return false;
+        const PathConstraintData& constraint = data.getPathConstraints()[static_cast<std::size_t>(index)];
+        for (const auto& [type, keys] : timelines.items())
+        {
+            using Property = PathConstraintTimeline::Property;
+            Property property = Property::Mix;
+            float scale = 1.0f;
+            if (type == "position")
+            {
+                property = Property::Position;
+                if (constraint.positionMode == PositionMode::Fixed)
+                    scale = m_reader.getScale();
+            }
+            else if (type == "spacing")
+            {
+                property = Property::Spacing;
+                if (constraint.spacingMode != SpacingMode::Percent)
+                    scale = m_reader.getScale();
+            }
+            else if (type != "mix")
+            {
+                m_reader.skip("path " + type + " keys");
+                continue;
+            }
+            auto timeline = std::make_unique<PathConstraintTimeline>(property, index);
+            const char* field = property == Property::Position ? "position" : "spacing";
+            const auto readValues = [this, property, field, scale](const Json& key, std::span<float> v,
+                                                                   const std::string& at) {
+                if (property == Property::Mix)
+                {
+                    v[0] = 1.0f;
+                    v[1] = 1.0f;
+                    return m_reader.readNumber(key, "rotateMix", v[0], at) &&
+                           m_reader.readNumber(key, "translateMix", v[1], at);
+                }
+                v[0] = 0.0f;
+                if (!m_reader.readNumber(key, field, v[0], at))
+                    return false;
+                v[0] *= scale;
+                return true;
+            };
+            if (!readKeyframes(keys, *timeline, readValues, where + ", " + type))
+                return false;
+            if (timeline->getKeyCount() > 0)
+                out.push_back(std::move(timeline));
+        }
     }
     return true;
 }

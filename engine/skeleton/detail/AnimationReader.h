@@ -42,6 +42,7 @@ private:
     bool readEventKeys(const Json& keys, const SkeletonData& data, Timelines& out, const std::string& where);
     bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    bool readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
                        const std::string& where);
     bool readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where);
