@@ -4,13 +4,13 @@
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
 #include "skeleton/MeshAttachment.h"
+#include "skeleton/PathAttachment.h"
+#include "skeleton/PathConstraint.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/SkeletonData.h"
+#include "skeleton/Skin.h"
 #include "skeleton/Slot.h"
 #include "skeleton/TransformConstraint.h"
-#include "skeleton/PathConstraint.h"
-#include "skeleton/PathAttachment.h"
-#include "skeleton/Skin.h"
 #include "skeleton/VertexAttachment.h"
 
 #include <algorithm>
@@ -103,6 +103,7 @@ bool Skeleton::setSkin(const std::string& name)
     }
     m_skin = skin;
     attachSetupAttachments();
+    updateCache();
     return true;
 }
 
@@ -206,6 +207,10 @@ void Skeleton::updateCache()
     m_resetList.clear();
     std::vector<char> placed(m_bones.size(), 0);
     std::vector<char> inCache(m_bones.size(), 0);
+    updateActive();
+    // Inactive bones are never added.
+    for (std::size_t i = 0; i < m_bones.size(); ++i)
+        placed[i] = m_bones[i]->isActive() ? 0 : 1;
     // Constraints in their update order; kinds in a fixed order where two share a number.
     struct Step
     {
@@ -240,6 +245,11 @@ void Skeleton::updateCache()
     };
     for (const Step& step : steps)
     {
+        const bool active = step.kind == 0   ? m_ikConstraints[step.index]->isActive()
+                            : step.kind == 1 ? m_transformConstraints[step.index]->isActive()
+                                             : m_pathConstraints[step.index]->isActive();
+        if (!active)
+            continue;
         if (step.kind == 0)
         {
             IkConstraint& ik = *m_ikConstraints[step.index];
@@ -330,6 +340,32 @@ void Skeleton::updateCache()
         add(i);
 }
 
+void Skeleton::updateActive()
+{
+    using Required = Skin::Required;
+    const auto listed = [this](Required kind, int index) { return m_skin != nullptr && m_skin->lists(kind, index); };
+    for (const std::unique_ptr<Bone>& bone : m_bones)
+        bone->setActive(!bone->getData().skinRequired);
+    if (m_skin != nullptr)
+    {
+        // A listed bone switches on its ancestors too.
+        for (int index : m_skin->getRequired(Required::Bones))
+        {
+            for (int at = index; at >= 0; at = m_bones[static_cast<std::size_t>(at)]->getData().parentIndex)
+                m_bones[static_cast<std::size_t>(at)]->setActive(true);
+        }
+    }
+    for (const std::unique_ptr<IkConstraint>& ik : m_ikConstraints)
+        ik->setActive(ik->getTarget()->isActive() &&
+                      (!ik->getData().skinRequired || listed(Required::Ik, ik->getData().index)));
+    for (const std::unique_ptr<TransformConstraint>& tc : m_transformConstraints)
+        tc->setActive(tc->getTarget()->isActive() &&
+                      (!tc->getData().skinRequired || listed(Required::Transform, tc->getData().index)));
+    for (const std::unique_ptr<PathConstraint>& path : m_pathConstraints)
+        path->setActive(path->getTarget() != nullptr && path->getTarget()->getBone().isActive() &&
+                        (!path->getData().skinRequired || listed(Required::Path, path->getData().index)));
+}
+
 void Skeleton::sortBone(std::size_t bone, std::vector<char>& placed)
 {
     // Iterative: a chain of bones may be far deeper than the stack allows recursion.
@@ -358,7 +394,7 @@ void Skeleton::sortReset(std::size_t bone, std::vector<char>& placed)
     {
         const std::size_t i = pending.back();
         pending.pop_back();
-        if (!placed[i])
+        if (!placed[i] || !m_bones[i]->isActive())
             continue;
         placed[i] = 0;
         pending.insert(pending.end(), m_children[i].begin(), m_children[i].end());

@@ -114,6 +114,8 @@ private:
 
     void attachSetupAttachments();
     void updateCache();
+    /// Skin-only bones and constraints follow the active skin; a constraint also needs its target.
+    void updateActive();
     void sortBone(std::size_t bone, std::vector<char>& placed);
     void sortReset(std::size_t bone, std::vector<char>& placed);
 

@@ -89,7 +89,8 @@ bool readBone(JsonReader& reader, const Json& bone, SkeletonData& data)
         reader.readNumber(bone, "scaleX", result.scaleX, named) &&
         reader.readNumber(bone, "scaleY", result.scaleY, named) &&
         reader.readNumber(bone, "shearX", result.shearX, named) &&
-        reader.readNumber(bone, "shearY", result.shearY, named) && readTransformMode(reader, bone, result, named);
+        reader.readNumber(bone, "shearY", result.shearY, named) && readTransformMode(reader, bone, result, named) &&
+        reader.readBool(bone, "skin", result.skinRequired, named);
     if (!ok)
         return false;
     const float scale = reader.getScale();
