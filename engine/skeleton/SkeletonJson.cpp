@@ -3,11 +3,10 @@
 #include "base/Log.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/detail/AnimationReader.h"
+#include "skeleton/detail/JsonDocument.h"
 #include "skeleton/detail/JsonReader.h"
 #include "skeleton/detail/SkinReader.h"
 #include "skeleton/detail/TextFile.h"
-
-#include <rapidjson/error/en.h>
 
 #include <array>
 #include <cmath>
@@ -357,16 +356,11 @@ bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
 
 bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, SkeletonData& data)
 {
-    if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
-        return reader.fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(json.data(), json.size());
-    if (document.HasParseError())
-    {
-        return reader.fail(std::string("not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                           " at byte " + std::to_string(document.GetErrorOffset()));
-    }
-    const Json root(&document);
+    detail::JsonDocument document;
+    std::string error;
+    if (!document.parse(json, JsonReader::kMaxDepth, error))
+        return reader.fail(error);
+    const Json root = document.root();
     if (!reader.expectObject(root, "the file"))
         return false;
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&

@@ -11,8 +11,8 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotColorTimeline.h"
-#include "skeleton/VertexAttachment.h"
 #include "skeleton/TransformConstraintTimeline.h"
+#include "skeleton/VertexAttachment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +53,48 @@ const BoneKeyFields* boneKeyFields(const std::string& type)
 }
 
 } // namespace
+
+template <typename ValueReader>
+bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
+                                    const std::string& where, std::array<const char*, 2> valueNames)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    float previous = -std::numeric_limits<float>::infinity();
+    std::vector<float> values(timeline.getChannelCount());
+    timeline.reserve(keys.size());
+    const std::string_view named[2] = {valueNames[0] != nullptr ? valueNames[0] : "",
+                                       valueNames[1] != nullptr ? valueNames[1] : ""};
+    for (const Json key : keys)
+    {
+        if (!key.is_object())
+            return m_reader.fail(where + ": a key is not an object");
+        // One pass over the key for the fields every timeline has and those the value reader names.
+        Json fields[7]; // time, curve, c2, c3, c4, then the values
+        for (const auto& [name, value] : key.members())
+        {
+            static constexpr std::string_view kNames[] = {"time", "curve", "c2", "c3", "c4"};
+            for (std::size_t i = 0; i < 5; ++i)
+            {
+                if (name == kNames[i])
+                    fields[i] = value;
+            }
+            for (std::size_t i = 0; i < 2; ++i)
+            {
+                if (!named[i].empty() && name == named[i])
+                    fields[5 + i] = value;
+            }
+        }
+        float time = 0.0f;
+        Curve curve;
+        if (!m_reader.readNumberValue(fields[0], "time", time, where) || !checkKeyTime(previous, time, where) ||
+            !readValues(key, std::span<const Json>(fields + 5, 2), values, where) ||
+            !m_reader.readCurve(fields[1], fields[2], fields[3], fields[4], curve, where))
+            return false;
+        timeline.addKey(time, values, curve);
+    }
+    return true;
+}
 
 bool AnimationReader::read(const Json& root, SkeletonData& data)
 {
@@ -111,9 +153,12 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
 {
     if (!m_reader.expectObject(bones, "'bones' of an animation"))
         return false;
+    // Reused from bone to bone: no allocation per timeline.
+    std::string where;
+    std::string at;
     for (const auto& [boneName, map] : bones.items())
     {
-        const std::string where = "animation of bone '" + boneName + "'";
+        where.assign("animation of bone '").append(boneName).append("'");
         const int boneIndex = data.findBoneIndex(boneName);
         if (boneIndex < 0)
             return m_reader.fail(where + ": no such bone");
@@ -129,18 +174,19 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
             }
             const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
             auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
-            const auto readValues = [this, fields, scale](const Json& key, std::span<float> values,
-                                                          const std::string& at) {
+            const auto readValues = [this, fields, scale](const Json&, std::span<const Json> picked,
+                                                          std::span<float> values, const std::string& at) {
                 for (std::size_t i = 0; i < values.size(); ++i)
                 {
                     values[i] = fields->defaults[i];
-                    if (!m_reader.readNumber(key, fields->names[i], values[i], at))
+                    if (!m_reader.readNumberValue(picked[i], fields->names[i], values[i], at))
                         return false;
                     values[i] *= scale;
                 }
                 return true;
             };
-            if (!readKeyframes(keys, *timeline, readValues, where + ", " + type))
+            at.assign(where).append(", ").append(type);
+            if (!readKeyframes(keys, *timeline, readValues, at, {fields->names[0], fields->names[1]}))
                 return false;
             if (timeline->getKeyCount() > 0)
                 out.push_back(std::move(timeline));
@@ -177,7 +223,8 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             }
             const bool twoColor = type == "twoColor";
             auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
-            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w) {
+            const auto readValues = [this, twoColor](const Json& key, std::span<const Json>, std::span<float> v,
+                                                     const std::string& w) {
                 Color4F light;
                 Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
                 bool present = false;
@@ -210,7 +257,8 @@ bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data,
             return m_reader.fail(where + ": no such constraint");
         auto timeline = std::make_unique<IkConstraintTimeline>(index);
         const float scale = m_reader.getScale();
-        const auto readValues = [this, scale](const Json& key, std::span<float> v, const std::string& at) {
+        const auto readValues = [this, scale](const Json& key, std::span<const Json>, std::span<float> v,
+                                              const std::string& at) {
             float mix = 1.0f, softness = 0.0f;
             bool bendPositive = true, compress = false, stretch = false;
             if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
@@ -243,7 +291,8 @@ bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData
         if (index < 0)
             return m_reader.fail(where + ": no such constraint");
         auto timeline = std::make_unique<TransformConstraintTimeline>(index);
-        const auto readValues = [this](const Json& key, std::span<float> v, const std::string& at) {
+        const auto readValues = [this](const Json& key, std::span<const Json>, std::span<float> v,
+                                       const std::string& at) {
             static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
             for (std::size_t i = 0; i < 4; ++i)
             {
@@ -298,8 +347,8 @@ bool AnimationReader::readPathTimelines(const Json& map, const SkeletonData& dat
             }
             auto timeline = std::make_unique<PathConstraintTimeline>(property, index);
             const char* field = property == Property::Position ? "position" : "spacing";
-            const auto readValues = [this, property, field, scale](const Json& key, std::span<float> v,
-                                                                   const std::string& at) {
+            const auto readValues = [this, property, field, scale](const Json& key, std::span<const Json>,
+                                                                   std::span<float> v, const std::string& at) {
                 if (property == Property::Mix)
                 {
                     v[0] = 1.0f;
@@ -445,25 +494,6 @@ bool AnimationReader::readDeformKeys(const Json& keys, int slotIndex, const Vert
     return true;
 }
 
-bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
-                                    const std::string& where)
-{
-    if (!m_reader.expectArray(keys, where))
-        return false;
-    float previous = -std::numeric_limits<float>::infinity();
-    std::vector<float> values(timeline.getChannelCount());
-    for (const Json key : keys)
-    {
-        float time = 0.0f;
-        Curve curve;
-        if (!readKeyTime(key, previous, time, where) || !readValues(key, values, where) ||
-            !m_reader.readCurve(key, curve, where))
-            return false;
-        timeline.addKey(time, values, curve);
-    }
-    return true;
-}
-
 bool AnimationReader::readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where)
 {
     if (!m_reader.expectArray(keys, where))
@@ -489,8 +519,11 @@ bool AnimationReader::readKeyTime(const Json& key, float& previous, float& time,
 {
     if (!key.is_object())
         return m_reader.fail(where + ": a key is not an object");
-    if (!m_reader.readNumber(key, "time", time, where))
-        return false;
+    return m_reader.readNumber(key, "time", time, where) && checkKeyTime(previous, time, where);
+}
+
+bool AnimationReader::checkKeyTime(float& previous, float time, const std::string& where)
+{
     if (time < previous)
         return m_reader.fail(where + ": keys go back in time");
     previous = time;

@@ -1,5 +1,7 @@
 #include "skeleton/detail/Json.h"
 
+#include <cstring>
+
 namespace engine::detail {
 
 Json Json::emptyObject()
@@ -26,8 +28,14 @@ Json Json::find(const char* key) const
 {
     if (!is_object())
         return Json();
-    const auto found = m_value->FindMember(key);
-    return found == m_value->MemberEnd() ? Json() : Json(&found->value);
+    // Objects in these files are small: a plain scan, lengths first.
+    const std::size_t length = std::strlen(key);
+    for (auto it = m_value->MemberBegin(), end = m_value->MemberEnd(); it != end; ++it)
+    {
+        if (it->name.GetStringLength() == length && std::memcmp(it->name.GetString(), key, length) == 0)
+            return Json(&it->value);
+    }
+    return Json();
 }
 
 JsonElementIterator Json::begin() const
@@ -40,14 +48,27 @@ JsonElementIterator Json::end() const
     return JsonElementIterator(is_array() ? m_value->End() : nullptr);
 }
 
-JsonMembers Json::items() const
+namespace {
+
+const Json::Value& membersOf(const Json::Value* value)
 {
-    if (!is_object())
-    {
-        static const Value none(rapidjson::kObjectType);
-        return {JsonMemberIterator(none.MemberBegin()), JsonMemberIterator(none.MemberEnd())};
-    }
-    return {JsonMemberIterator(m_value->MemberBegin()), JsonMemberIterator(m_value->MemberEnd())};
+    static const Json::Value none(rapidjson::kObjectType);
+    return value != nullptr && value->IsObject() ? *value : none;
+}
+
+} // namespace
+
+JsonMembers<JsonItem> Json::items() const
+{
+    const Value& object = membersOf(m_value);
+    return {JsonMemberIterator<JsonItem>(object.MemberBegin()), JsonMemberIterator<JsonItem>(object.MemberEnd())};
+}
+
+JsonMembers<std::pair<std::string_view, Json>> Json::members() const
+{
+    using Item = std::pair<std::string_view, Json>;
+    const Value& object = membersOf(m_value);
+    return {JsonMemberIterator<Item>(object.MemberBegin()), JsonMemberIterator<Item>(object.MemberEnd())};
 }
 
 } // namespace engine::detail

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine::detail {
 
 struct JsonItem;
 class JsonElementIterator;
-struct JsonMembers;
+template <typename Item> struct JsonMembers;
 
 /// A read-only view of one value of a parsed document, or of nothing (a missing member). Members keep file order,
 /// which is the data order of animations and skins. Views live as long as the document they look into.
@@ -54,8 +55,10 @@ public:
     /// The elements of an array (nothing for other values).
     JsonElementIterator begin() const;
     JsonElementIterator end() const;
-    /// The members of an object, in file order (nothing for other values).
-    JsonMembers items() const;
+    /// The members of an object, in file order (nothing for other values): names as strings, or as views
+    /// into the document for a quick pass.
+    JsonMembers<JsonItem> items() const;
+    JsonMembers<std::pair<std::string_view, Json>> members() const;
 
 private:
     const Value* m_value = nullptr;
@@ -64,6 +67,7 @@ private:
 /// One member of an object: its name and value.
 struct JsonItem
 {
+    using first_type = std::string;
     std::string key;
     Json value;
 };
@@ -84,13 +88,14 @@ private:
     const Json::Value* m_at;
 };
 
-class JsonMemberIterator
+template <typename Item> class JsonMemberIterator
 {
 public:
     explicit JsonMemberIterator(Json::Value::ConstMemberIterator at) : m_at(at) {}
-    JsonItem operator*() const
+    Item operator*() const
     {
-        return JsonItem{std::string(m_at->name.GetString(), m_at->name.GetStringLength()), Json(&m_at->value)};
+        return Item{typename Item::first_type(m_at->name.GetString(), m_at->name.GetStringLength()),
+                    Json(&m_at->value)};
     }
     JsonMemberIterator& operator++()
     {
@@ -103,12 +108,12 @@ private:
     Json::Value::ConstMemberIterator m_at;
 };
 
-struct JsonMembers
+template <typename Item> struct JsonMembers
 {
-    JsonMemberIterator first;
-    JsonMemberIterator last;
-    JsonMemberIterator begin() const { return first; }
-    JsonMemberIterator end() const { return last; }
+    JsonMemberIterator<Item> first;
+    JsonMemberIterator<Item> last;
+    JsonMemberIterator<Item> begin() const { return first; }
+    JsonMemberIterator<Item> end() const { return last; }
 };
 
 } // namespace engine::detail

@@ -48,36 +48,6 @@ Json field(const Json& object, const char* key)
 
 } // namespace
 
-int JsonReader::nestingDepth(const std::string& text, int limit)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (inString)
-        {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit)
-                return deepest;
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return deepest;
-}
-
 bool JsonReader::fail(const std::string& message)
 {
     if (m_error.empty())
@@ -91,6 +61,13 @@ std::string JsonReader::describeSkipped() const
     for (const std::string& feature : m_skipped)
         text += (text.empty() ? "" : ", ") + feature;
     return text;
+}
+
+bool JsonReader::readNumberValue(const Json& value, const char* key, float& out, const std::string& where)
+{
+    if (!value.is_null() && !finiteNumber(value, out))
+        return fail(where + ": '" + key + "' is not a finite number");
+    return true;
 }
 
 bool JsonReader::readNumber(const Json& object, const char* key, float& out, const std::string& where)
@@ -180,9 +157,14 @@ bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bo
 
 bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where)
 {
+    return readCurve(field(key, "curve"), field(key, "c2"), field(key, "c3"), field(key, "c4"), out, where);
+}
+
+bool JsonReader::readCurve(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
+                           const std::string& where)
+{
     out = Curve::linear();
-    const Json curve = field(key, "curve");
-    if (!curve)
+    if (curve.is_null())
         return true;
     if (curve->is_string())
     {
@@ -204,10 +186,16 @@ bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where
                 return fail(where + ": a bezier curve needs 4 numbers");
         }
     }
-    else if (!finiteNumber(*curve, c[0]) || !readNumber(key, "c2", c[1], where) ||
-             !readNumber(key, "c3", c[2], where) || !readNumber(key, "c4", c[3], where))
+    else
     {
-        return fail(where + ": 'curve' is not a curve");
+        const Json* handles[] = {&c2, &c3, &c4};
+        if (!finiteNumber(curve, c[0]))
+            return fail(where + ": 'curve' is not a curve");
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            if (!handles[i]->is_null() && !finiteNumber(*handles[i], c[i + 1]))
+                return fail(where + ": 'curve' is not a curve");
+        }
     }
     out = Curve::bezier(c[0], c[1], c[2], c[3]);
     return true;

@@ -199,6 +199,20 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         "{" + bones + "," + slots + R"(,"animations":{"a":{"slots":{"s":{"color":[{"color":5}]}}}}})",
         "{" + bones + "," + slots + R"(,"animations":{"a":{"slots":{"s":{"attachment":[{"name":3}]}}}}})",
         "{" + bones + R"(,"animations":{"a":{"events":[{"time":[]}]}}})",
+        std::string("{}\0{}", 5),
+        "{} {}",
+        R"({"bones":[{"name":"r)" + std::string("\xff\xfe") + R"("}]})",
+        R"({"bones":[{"name":"root","skin":"yes"}]})",
+        "{" + bones + R"(,"events":{"e":{"int":"one"}}})",
+        "{" + bones + R"(,"events":[]})",
+        "{" + bones + R"(,"animations":{"a":{"events":[{"name":"nobody"}]}}})",
+        "{" + bones + R"(,"events":{"e":{}},"animations":{"a":{"events":[{"name":"e","string":4}]}}})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":["arm"],"target":"nowhere"}]})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":["arm"],"target":"s","rotateMode":"spin"}]})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":[],"target":"s"}]})",
+        "{" + bones + R"(,"animations":{"a":{"path":{"p":{"position":[{"position":1}]}}}}})",
+        "{" + bones + "," + slots +
+            R"(,"path":[{"name":"p","bones":["arm"],"target":"s"}],"animations":{"a":{"path":{"p":{"mix":[{"rotateMix":"all"}]}}}}})",
     };
     for (const std::string& json : cases)
     {
@@ -207,6 +221,13 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         ASSERT_EQ(log.lines().size(), 1u) << json;
         EXPECT_EQ(log.lines()[0].priority, log::Priority::Error) << json;
     }
+}
+
+TEST(SkeletonJson, ReadsNamesOutsideAscii)
+{
+    Retained<SkeletonData> data(readText(R"({"bones":[{"name":"rücken"},{"name":"尾","parent":"rücken"}]})"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->findBoneIndex("尾"), 1);
 }
 
 TEST(SkeletonJson, MissingFileLogsOneLineAndGivesNull)
