@@ -12,6 +12,8 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJson.h"
+#include "skeleton/Skin.h"
+#include "skeleton/TrackEntry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +26,19 @@ namespace {
 const char* const kAtlas = "p.png\nsize: 64,64\nbody\n  xy: 2, 2\n  size: 40, 60\nhand-fist\n  rotate: true\n"
                            "  xy: 44, 2\n  size: 18, 22\n  orig: 20, 24\n  offset: 1, 1\n";
 
-void pose(SkeletonData* data)
+void pose(SkeletonData* data, std::uint8_t choice)
 {
     Skeleton skeleton(data);
-    AnimationState state(data);
+    AnimationState state(data, choice % 3 == 0 ? AnimationState::Policy::EmptyTrack : AnimationState::Policy::Hold);
+    // Crossfades, listeners that queue more, and skins that switch skin-only bones on.
+    state.setDefaultMix(choice % 2 == 0 ? 0.0f : 0.2f);
+    int heard = 0;
+    state.addListener([&](TrackEntry&, EventType type, const AnimationEvent*) {
+        if (type == EventType::Complete && ++heard < 4)
+            state.addEmptyAnimation(1, 0.1f, 0.0f);
+    });
+    if (!data->getSkins().empty())
+        skeleton.setSkin(data->getSkins().back()->getName());
     int track = 0;
     for (const auto& animation : data->getAnimations())
     {
@@ -67,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         SkeletonJson reader(Atlas::createFromText(kAtlas, ""));
         reader.setScale(bytes[0] % 4 == 1 ? 1.0f : 0.5f);
         if (SkeletonData* data = reader.readSkeletonData(text))
-            pose(data);
+            pose(data, bytes[0]);
     }
     AutoreleasePool::getInstance().clear();
     return 0;

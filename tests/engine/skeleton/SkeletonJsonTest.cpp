@@ -1,7 +1,13 @@
 #include "SkeletonFixtures.h"
 
 #include "base/AutoreleasePool.h"
+#include "skeleton/AnimationState.h"
+#include "skeleton/EventData.h"
 #include "skeleton/RegionAttachment.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/Skin.h"
+#include "skeleton/Slot.h"
+#include "skeleton/TrackEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +249,7 @@ TEST(SkeletonJson, SurvivesEveryTruncationAndManyByteFlipsOfARealFile)
     Retained<Atlas> atlas(loadAtlas("example.atlas"));
     const SkeletonJson reader(atlas.get());
     LogCapture log;
-    for (const char* file : {"example.json", "curves.json", "skipped.json"})
+    for (const char* file : {"example.json", "curves.json", "skipped.json", "features.json"})
     {
         const std::string text = readFixture(file);
         for (std::size_t length = 0; length <= text.size(); length += 3)
@@ -310,4 +316,32 @@ TEST(SkeletonJson, FindsEveryNameOfALargeFileThroughItsIndex)
     EXPECT_EQ(data->findAnimation("idle"), data->getAnimations()[1].get());
     EXPECT_EQ(data->findBoneIndex("b40000"), -1);
     EXPECT_EQ(data->findAnimation("Idle"), nullptr);
+}
+
+TEST(SkeletonJson, ReadsEventsPathsSkinListsAndTwoColourKeys)
+{
+    Retained<SkeletonData> data(SkeletonJson(nullptr).readSkeletonDataFile(fixturePath("features.json")));
+    ASSERT_TRUE(data);
+    ASSERT_NE(data->findEvent("step"), nullptr);
+    EXPECT_EQ(data->findEvent("step")->audioPath, "step.ogg");
+    EXPECT_FLOAT_EQ(data->findEvent("step")->volume, 0.5f);
+    ASSERT_EQ(data->getPathConstraints().size(), 1u);
+    EXPECT_EQ(data->getPathConstraints()[0].rotateMode, RotateMode::ChainScale);
+    EXPECT_EQ(data->findSkin("fancy")->getRequired(Skin::Required::Ik), std::vector<int>{0});
+
+    Skeleton skeleton(data.get());
+    AnimationState state(data.get());
+    std::vector<AnimationEvent> fired;
+    state.addListener([&](TrackEntry&, EventType type, const AnimationEvent* event) {
+        if (type == EventType::Event)
+            fired.push_back(*event);
+    });
+    state.setAnimation(0, "walk", false);
+    state.update(1.0f);
+    state.apply(skeleton);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FLOAT_EQ(fired[0].volume, 0.25f);
+    EXPECT_EQ(fired[0].intValue, 1);
+    EXPECT_FLOAT_EQ(skeleton.findSlot("s")->getDarkColor().g, 1.0f);
+    EXPECT_FLOAT_EQ(skeleton.findSlot("s")->getColor().a, 128.0f / 255.0f);
 }
