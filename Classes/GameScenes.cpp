@@ -3,6 +3,10 @@
 #include "minigames/Mini_game_Level_Screen.h"
 #include "minigames/arcade/Bounce_the_kitty.h"
 #include "minigames/arcade/Build_with_kitty.h"
+#include "minigames/grid/HelloWorld.h"
+#include "minigames/grid/L4_FeedTheCandy.h"
+#include "minigames/grid/L8_TreatKitty.h"
+#include "minigames/grid/L9_LeapKitty.h"
 #include "minigames/tap/Connect_the_kitty.h"
 #include "minigames/tap/Double_tap_the_kitty.h"
 #include "minigames/tap/Tap_Tap_Cat.h"
@@ -49,6 +53,10 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"Tap_Tap_Cat", &Tap_Tap_Cat::createScene},
     {"Connect_the_kitty", &Connect_the_kitty::createScene},
     {"Double_tap_the_kitty", &Double_tap_the_kitty::createScene},
+    {"L8_TreatKitty", &L8_TreatKitty::createScene},
+    {"L9_LeapKitty", &L9_LeapKitty::createScene},
+    {"L4_FeedTheCandy", &L4_FeedTheCandy::createScene},
+    {"HelloWorld", &HelloWorld::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
