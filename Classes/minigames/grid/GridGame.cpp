@@ -7,7 +7,6 @@
 #include "base/Random.h"
 #include "core/GameLog.h"
 #include "minigames/ScoreBoard.h"
-#include "platform/AudioEngine.h"
 #include "render/Label.h"
 #include "render/Sprite.h"
 #include "skeleton/TrackEntry.h"
@@ -27,11 +26,8 @@ constexpr float kBonusFontSize = 30.0f;
 
 bool GridGame::beginGridGame(int kind, ScoreBoard** boardGlobal)
 {
-    return beginTimedGame({.kind = kind,
-                           .boardZ = kBoardZ,
-                           .multiTouchOff = false,
-                           .boardGlobal = boardGlobal,
-                           .guardHelpChild = false});
+    return beginTimedGame(
+        {.kind = kind, .boardZ = kBoardZ, .multiTouchOff = false, .boardGlobal = boardGlobal, .guardHelpChild = false});
 }
 
 void GridGame::startIdleChooser()
@@ -86,9 +82,8 @@ void GridGame::popBonusLabel()
 {
     if (Bonus_Label == nullptr)
         return;
-    Bonus_Label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.5f),
-                                                    engine::DelayTime::create(0.5f),
-                                                    engine::ScaleTo::create(0.1f, 0.0f)));
+    Bonus_Label->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.2f, 1.5f), engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.1f, 0.0f)));
 }
 
 void GridGame::writeTimerLabel(const char* format)
@@ -109,17 +104,6 @@ void GridGame::playDelayedSound(const std::string& file, float delay, float seco
         Background->stopAllActions();
     Background->runAction(
         engine::Sequence::create(engine::DelayTime::create(delay), SoundAction::create(file, seconds, 0)));
-}
-
-void GridGame::playSound(const std::string& file)
-{
-    engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-bool GridGame::isPlayOver() const
-{
-    const ScoreBoard* board = getBoard();
-    return board == nullptr || board->isPlayEnded();
 }
 
 } // namespace game

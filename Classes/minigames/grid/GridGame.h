@@ -30,7 +30,7 @@ public:
     /// Logs the touch point.
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::Sprite* Background = nullptr;      // a child
+    engine::Sprite* Background = nullptr;        // a child
     SkeletonAnimation* Kitty_Skeleton = nullptr; // a child
     std::vector<std::string> Idle_List;
     /// What follows the drawn entry of each idle group.
@@ -57,10 +57,6 @@ protected:
     /// The background plays the effect after `delay` seconds for `seconds`; `cancelWaiting` first drops
     /// a sound still waiting or playing from an earlier request.
     void playDelayedSound(const std::string& file, float delay, float seconds, bool cancelWaiting);
-    /// An effect once, at pitch 1, pan 0, gain 1.
-    static void playSound(const std::string& file);
-    /// The board's play is over (its popup is up): a step scheduled before the end must not score.
-    bool isPlayOver() const;
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "render/Sprite.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
+#include "toolkit/SoundHelpers.h"
 
 game::ScoreBoard* feedkitty_score = nullptr;
 
@@ -75,15 +76,18 @@ void L4_FeedTheCandy::Create_PlayArea()
         First_Fruit_Tag[static_cast<std::size_t>(k)] = firstTagOf(k);
     }
     using Press = void (L4_FeedTheCandy::*)(engine::Ref*);
-    static constexpr std::array<Press, kKinds + 1> kPresses = {
-        nullptr, &L4_FeedTheCandy::fun_Thumb_RedAction, &L4_FeedTheCandy::fun_Thumb_PurpleAction,
-        &L4_FeedTheCandy::fun_Thumb_greenAction, &L4_FeedTheCandy::fun_Thumb_BlueAction,
-        &L4_FeedTheCandy::fun_Thumb_OrangeAction};
+    static constexpr std::array<Press, kKinds + 1> kPresses = {nullptr,
+                                                               &L4_FeedTheCandy::fun_Thumb_RedAction,
+                                                               &L4_FeedTheCandy::fun_Thumb_PurpleAction,
+                                                               &L4_FeedTheCandy::fun_Thumb_greenAction,
+                                                               &L4_FeedTheCandy::fun_Thumb_BlueAction,
+                                                               &L4_FeedTheCandy::fun_Thumb_OrangeAction};
     for (std::size_t k = 1; k <= kKinds; ++k)
     {
         const std::string image = getFormatedString("L4_panelFruit%d.png", static_cast<int>(k));
         const Press press = kPresses[k];
-        Fruit_Button[k] = engine::MenuItemImage::create(image, image, [this, press](engine::Ref* sender) { (this->*press)(sender); });
+        Fruit_Button[k] =
+            engine::MenuItemImage::create(image, image, [this, press](engine::Ref* sender) { (this->*press)(sender); });
         Fruit_Menu[k] = engine::Menu::create(Fruit_Button[k]);
         Fruit_Menu[k]->setPosition(kButtonX[k], 123.0f - Button_Y_Offset);
         addChild(Fruit_Menu[k], kPropZ);
@@ -192,17 +196,18 @@ void L4_FeedTheCandy::feed(int kind)
     Current_Level_Score += 1;
     if (ScoreBoard* board = getBoard())
         board->scheduleOnce(schedule_selector(ScoreBoard::fun_ProgressFill), 0.0f);
-    playSound("tap buttton.mp3");
+    PlayEffect("tap buttton.mp3");
     engine::MenuItemImage* button = Fruit_Button[static_cast<std::size_t>(kind)];
-    button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)));
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)));
     if (Kitty_Skeleton != nullptr)
         Kitty_Skeleton->setAnimation(1, "Eat", false);
     fruit->stopAllActions();
-    fruit->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(0.1f, Vec2(137.0f, 604.0f)), engine::ScaleTo::create(0.1f, 0.7f),
-                              engine::RotateBy::create(0.1f, 360.0f)),
-        engine::Hide::create(), engine::MoveTo::create(0.0f, kParked)));
-    playSound("food move.mp3");
+    fruit->runAction(engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(0.1f, Vec2(137.0f, 604.0f)),
+                                                                    engine::ScaleTo::create(0.1f, 0.7f),
+                                                                    engine::RotateBy::create(0.1f, 360.0f)),
+                                              engine::Hide::create(), engine::MoveTo::create(0.0f, kParked)));
+    PlayEffect("food move.mp3");
     playDelayedSound("feed_eat.mp3", 0.1f, 0.52f, true);
     fun_Shift_Candy();
     scheduleOnce(schedule_selector(L4_FeedTheCandy::fun_Generate_Buttons), 0.1f);
@@ -220,8 +225,8 @@ void L4_FeedTheCandy::fun_Shift_Candy()
             engine::Node* fruit = getChildByTag(tag);
             if (fruit == nullptr || tag == Fed_Fruit_Tag)
                 continue;
-            fruit->runAction(
-                engine::MoveTo::create(0.05f, Vec2(fruit->getPositionX() - kFruitStep * ScreenRatioX, fruit->getPositionY())));
+            fruit->runAction(engine::MoveTo::create(
+                0.05f, Vec2(fruit->getPositionX() - kFruitStep * ScreenRatioX, fruit->getPositionY())));
         }
     }
 }

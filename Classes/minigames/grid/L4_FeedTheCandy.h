@@ -59,9 +59,9 @@ public:
     int Fed_Fruit_Tag = 0;
     std::array<engine::MenuItemImage*, kKinds + 1> Fruit_Button{}; // each in its menu
     std::array<engine::Menu*, kKinds + 1> Fruit_Menu{};            // children
-    engine::Sprite* Feed_Box = nullptr;                           // a child
-    engine::Sprite* Belt_Front = nullptr;                         // a child
-    engine::Sprite* Belt_Sprite = nullptr;                        // a child
+    engine::Sprite* Feed_Box = nullptr;                            // a child
+    engine::Sprite* Belt_Front = nullptr;                          // a child
+    engine::Sprite* Belt_Sprite = nullptr;                         // a child
     /// 1..7 ([0] unused).
     std::array<engine::Sprite*, kWheels + 1> Belt_Wheel{}; // children
 

@@ -15,6 +15,7 @@
 #include "toolkit/SetAnimationAction.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
+#include "toolkit/SoundHelpers.h"
 
 #include <cstdlib>
 
@@ -61,8 +62,8 @@ void L8_TreatKitty::Create_PlayArea()
     for (int cell = 0; cell < kCells; ++cell)
     {
         const auto j = static_cast<std::size_t>(cell);
-        Stand_Positions[j] = Vec2(static_cast<float>(kStandX[j] * ScreenRatioX),
-                                  static_cast<float>(kRowY[j / kColumns] * ScreenRatioY));
+        Stand_Positions[j] =
+            Vec2(static_cast<float>(kStandX[j] * ScreenRatioX), static_cast<float>(kRowY[j / kColumns] * ScreenRatioY));
     }
     for (std::size_t j = 0; j < kCells; ++j)
     {
@@ -208,8 +209,7 @@ void L8_TreatKitty::eatTreatAt(int cell)
             Kitty_Skeleton->runAction(engine::Sequence::create(
                 engine::DelayTime::create(0.5f), SetAnimationAction::create(Kitty_Skeleton, "Eat", false)));
         treat->stopAllActions();
-        treat->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                                  engine::ScaleTo::create(0.1f, 0.0f),
+        treat->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.1f, 0.0f),
                                                   engine::MoveTo::create(0.0f, kParked)));
         Treat_Score += 2;
         // The board's per-frame fill runs after its countdown: a treat eaten in the last frame still counts.
@@ -222,7 +222,7 @@ void L8_TreatKitty::eatTreatAt(int cell)
 
 void L8_TreatKitty::showWrongMark(int cell)
 {
-    playSound("wrong put.mp3");
+    PlayEffect("wrong put.mp3");
     if (Wrong_Mark == nullptr)
         return;
     Wrong_Mark->stopAllActions();
@@ -246,7 +246,7 @@ void L8_TreatKitty::Timer_up(float)
 {
     if (Bonus_Particle != nullptr)
         Bonus_Particle->resetSystem();
-    playSound("time collect.mp3");
+    PlayEffect("time collect.mp3");
     popBonusLabel();
     writeTimerLabel("00: %02d");
 }

@@ -43,7 +43,7 @@ public:
     std::array<engine::Sprite*, kCells> Stand_Hit_Areas{}; // children, invisible
     std::array<int, kCells> Reach_Flags{};
     std::array<engine::Vec2, kCells> Stand_Positions{};
-    engine::Sprite* Wrong_Mark = nullptr; // a child
+    engine::Sprite* Wrong_Mark = nullptr;                 // a child
     std::array<engine::Sprite*, kTreats> Treat_Sprites{}; // children
     std::array<int, kTreats> Treat_Eaten{};
     int Treat_Score = 0;

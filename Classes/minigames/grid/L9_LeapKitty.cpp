@@ -17,6 +17,7 @@
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
+#include "toolkit/SoundHelpers.h"
 
 game::ScoreBoard* leapkitty_score = nullptr;
 
@@ -38,12 +39,38 @@ constexpr int kLeapActionTag = 9102;
 
 // 1 = real stand, 0 = decoy; a table row serves a three-stand row and the four-stand row above it.
 constexpr std::array<std::array<int, 3>, L9_LeapKitty::kPatternRows> kThree = {{
-    {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {0, 1, 1},
-    {1, 0, 1}, {0, 1, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1},
+    {1, 1, 1},
+    {1, 0, 1},
+    {1, 1, 1},
+    {1, 0, 1},
+    {0, 1, 1},
+    {0, 1, 1},
+    {0, 1, 1},
+    {0, 1, 1},
+    {1, 0, 1},
+    {0, 1, 1},
+    {0, 1, 1},
+    {1, 1, 1},
+    {1, 0, 1},
+    {1, 0, 1},
+    {1, 0, 1},
 }};
 constexpr std::array<std::array<int, 4>, L9_LeapKitty::kPatternRows> kFour = {{
-    {0, 1, 1, 0}, {1, 1, 0, 1}, {0, 1, 1, 0}, {0, 1, 0, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 0},
-    {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {0, 1, 1, 0},
+    {0, 1, 1, 0},
+    {1, 1, 0, 1},
+    {0, 1, 1, 0},
+    {0, 1, 0, 1},
+    {0, 1, 1, 1},
+    {1, 1, 1, 1},
+    {1, 1, 0, 1},
+    {0, 1, 1, 0},
+    {0, 1, 0, 1},
+    {0, 0, 1, 1},
+    {1, 1, 0, 1},
+    {0, 1, 0, 1},
+    {1, 0, 1, 1},
+    {0, 1, 1, 1},
+    {0, 1, 1, 0},
 }};
 /// Design x of the seven stand places: three-stand rows on places 0..2, four-stand rows on 3..6.
 constexpr std::array<float, 7> kPlaceX = {204.0f, 384.0f, 564.0f, 114.0f, 294.0f, 474.0f, 664.0f};
@@ -165,8 +192,8 @@ void L9_LeapKitty::addClouds()
                                           static_cast<float>((engine::random32() & 3u) + 15u)};
     for (std::size_t k = 0; k < Cloud_Sprites.size(); ++k)
     {
-        engine::Sprite* cloud = createSprite(Background_Layer, getFormatedString("L9_cloud%d.png", static_cast<int>(k) + 1),
-                                             kCloudPaths[k].start, 3);
+        engine::Sprite* cloud = createSprite(
+            Background_Layer, getFormatedString("L9_cloud%d.png", static_cast<int>(k) + 1), kCloudPaths[k].start, 3);
         Cloud_Sprites[k] = cloud;
         if (cloud == nullptr)
             continue;
@@ -254,14 +281,16 @@ void L9_LeapKitty::leap(int step)
     engine::MenuItemImage* button = step < 0 ? Left_Button : Right_Button;
     button->stopAllActions();
     button->setScale(1.0f);
-    playSound("tap buttton.mp3");
-    button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f)));
+    PlayEffect("tap buttton.mp3");
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f)));
     // Quick leaps and a fall each keep their own knock.
     playDelayedSound("wood tap.mp3", 0.3f, 0.26f, false);
     if (Kitty_Skeleton != nullptr)
     {
         const Vec2 at = Kitty_Skeleton->getPosition();
-        engine::Action* jump = engine::JumpTo::create(0.1f, Vec2(at.x + 90.0f * static_cast<float>(step), at.y), 70.0f, 1);
+        engine::Action* jump =
+            engine::JumpTo::create(0.1f, Vec2(at.x + 90.0f * static_cast<float>(step), at.y), 70.0f, 1);
         jump->setTag(kLeapActionTag);
         Kitty_Skeleton->runAction(jump);
         Saved_Kitty_Y = at.y;
@@ -322,7 +351,7 @@ void L9_LeapKitty::fun_Stand_Check(float)
         forEachTagged(TAG_LEAP_CLOCK_BASE, Clock_Tag, [this, &kitty](engine::Node* clock) {
             if (!clock->getBoundingBox().intersectsRect(kitty))
                 return;
-            playSound("time collect.mp3");
+            PlayEffect("time collect.mp3");
             clock->runAction(engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(0.0f, kParked)));
             time_increase();
         });
@@ -337,8 +366,9 @@ void L9_LeapKitty::fun_Stand_Check(float)
         }
     }
     bool standUnder = false;
-    forEachTagged(TAG_REAL_STAND_BASE, Real_Stand_Tag,
-                  [this, &standUnder](engine::Node* stand) { standUnder = standUnder || atLandingColumn(stand, Leap_Column); });
+    forEachTagged(TAG_REAL_STAND_BASE, Real_Stand_Tag, [this, &standUnder](engine::Node* stand) {
+        standUnder = standUnder || atLandingColumn(stand, Leap_Column);
+    });
     // Past the course's last row nothing holds the kitty.
     if (!standUnder)
     {
@@ -360,7 +390,8 @@ void L9_LeapKitty::fallThroughDecoy(engine::Node* decoy)
 {
     fun_Touch_off();
     playDelayedSound("leap_fall.mp3", 0.2f, 1.28f, false);
-    decoy->runAction(engine::MoveTo::create(0.2f, Vec2(decoy->getPositionX(), decoy->getPositionY() - 350.0f * ScreenRatioY)));
+    decoy->runAction(
+        engine::MoveTo::create(0.2f, Vec2(decoy->getPositionX(), decoy->getPositionY() - 350.0f * ScreenRatioY)));
     if (Kitty_Skeleton != nullptr)
     {
         Kitty_Skeleton->stopAllActions();

@@ -67,12 +67,12 @@ public:
     int Real_Stand_Tag = 0;
     int Decoy_Stand_Tag = 0;
     int Clock_Tag = 0;
-    engine::Layer* Background_Layer = nullptr;         // a child
-    std::array<engine::Sprite*, 3> Cloud_Sprites{};    // children of Background_Layer
-    engine::MenuItemImage* Left_Button = nullptr;      // in Left_Menu
-    engine::Menu* Left_Menu = nullptr;                 // a child
-    engine::MenuItemImage* Right_Button = nullptr;     // in Right_Menu
-    engine::Menu* Right_Menu = nullptr;                // a child
+    engine::Layer* Background_Layer = nullptr;      // a child
+    std::array<engine::Sprite*, 3> Cloud_Sprites{}; // children of Background_Layer
+    engine::MenuItemImage* Left_Button = nullptr;   // in Left_Menu
+    engine::Menu* Left_Menu = nullptr;              // a child
+    engine::MenuItemImage* Right_Button = nullptr;  // in Right_Menu
+    engine::Menu* Right_Menu = nullptr;             // a child
     float Saved_Kitty_Y = 0.0f;
     int Leap_Score = 0;
 

@@ -93,8 +93,9 @@ TEST(GridGameScript, TheTreatGridPlayedToItsPopupFromTheChooser)
     EXPECT_EQ(pushes(run), std::vector<std::string>({"Mini_game_Level_Screen", "L8_TreatKitty"}));
     const json ended = endedState(folder);
     ASSERT_TRUE(ended.is_object());
-    EXPECT_FALSE(findNode(ended["tree"], [](const json& n) { return n.value("class", "") == "Mini_game_complated_screen"; })
-                     .is_null());
+    EXPECT_FALSE(findNode(ended["tree"], [](const json& n) {
+                     return n.value("class", "") == "Mini_game_complated_screen";
+                 }).is_null());
     const int score = ended["globals"].value("Current_Level_Score", -1);
     EXPECT_GT(score, 0);
     EXPECT_EQ(score % 2, 0) << "two points a treat";
@@ -122,8 +123,9 @@ TEST(GridGameScript, TheLeapingTowerPlayedToItsPopupFromTheChooser)
     EXPECT_EQ(pushes(run), std::vector<std::string>({"Mini_game_Level_Screen", "L9_LeapKitty"}));
     const json ended = endedState(folder);
     ASSERT_TRUE(ended.is_object());
-    EXPECT_FALSE(findNode(ended["tree"], [](const json& n) { return n.value("class", "") == "Mini_game_complated_screen"; })
-                     .is_null());
+    EXPECT_FALSE(findNode(ended["tree"], [](const json& n) {
+                     return n.value("class", "") == "Mini_game_complated_screen";
+                 }).is_null());
     EXPECT_GT(ended["globals"].value("Current_Level_Score", -1), 10);
     EXPECT_GE(countAudio(run, "tap buttton.mp3"), 20);
     EXPECT_EQ(writesOf(run, "L9_Earn_Score"), 1);

@@ -10,9 +10,9 @@
 #include <functional>
 
 using namespace minigametest;
-using gridtest::trackOne;
 using game::GridGame;
 using game::ScoreBoard;
+using gridtest::trackOne;
 using testsupport::Harness;
 
 namespace {
@@ -36,7 +36,8 @@ void pressL4FrontButton(Harness& harness)
     int kind = 1;
     for (int k = 1; k <= 5; ++k)
         for (int tag = play->First_Fruit_Tag[k]; tag < play->Next_Fruit_Tag[k]; ++tag)
-            if (const engine::Node* fruit = play->getChildByTag(tag); fruit != nullptr && fruit->getPositionX() == 391.0f)
+            if (const engine::Node* fruit = play->getChildByTag(tag);
+                fruit != nullptr && fruit->getPositionX() == 391.0f)
                 kind = k;
     static constexpr float kButtonX[] = {0.0f, 95.0f, 244.0f, 393.0f, 542.0f, 691.0f};
     tapAt(harness, {kButtonX[kind], 35.0f});
@@ -45,14 +46,30 @@ void pressL4FrontButton(Harness& harness)
 std::vector<GridCase> gridCases()
 {
     return {
-        {"L8_TreatKitty", 6, 8, &treatkitty_score, {"Idle"},
+        {"L8_TreatKitty",
+         6,
+         8,
+         &treatkitty_score,
+         {"Idle"},
          [](Harness& h) -> GridGame* { return gridtest::openThroughChooser<game::L8_TreatKitty>(h, 6); },
          // A stand out of reach (clear of the pause menu), still a play input.
-         [](Harness& h) { tapAt(h, {583.9f, 745.0f}); }},
-        {"L9_LeapKitty", 7, 9, &leapkitty_score, {"Idle"},
+         [](Harness& h) {
+             tapAt(h, {583.9f, 745.0f});
+         }},
+        {"L9_LeapKitty",
+         7,
+         9,
+         &leapkitty_score,
+         {"Idle"},
          [](Harness& h) -> GridGame* { return gridtest::openThroughChooser<game::L9_LeapKitty>(h, 7); },
-         [](Harness& h) { tapAt(h, {658.0f, 97.0f}); }},
-        {"L4_FeedTheCandy", 10, 10, &feedkitty_score, {"Idle", "Idle_EB"},
+         [](Harness& h) {
+             tapAt(h, {658.0f, 97.0f});
+         }},
+        {"L4_FeedTheCandy",
+         10,
+         10,
+         &feedkitty_score,
+         {"Idle", "Idle_EB"},
          [](Harness& h) -> GridGame* { return gridtest::openThroughChooser<game::L4_FeedTheCandy>(h, 10); },
          pressL4FrontButton},
     };

@@ -30,8 +30,8 @@ std::vector<std::pair<int, engine::Node*>> belt(const L4_FeedTheCandy* play)
     std::vector<std::pair<int, engine::Node*>> fruits;
     for (int k = 1; k <= 5; ++k)
         for (int tag = play->First_Fruit_Tag[k]; tag < play->Next_Fruit_Tag[k]; ++tag)
-            if (engine::Node* fruit = play->getChildByTag(tag); fruit != nullptr && fruit->isVisible() &&
-                                                                 fruit->getPositionX() < 1000.0f)
+            if (engine::Node* fruit = play->getChildByTag(tag);
+                fruit != nullptr && fruit->isVisible() && fruit->getPositionX() < 1000.0f)
                 fruits.emplace_back(k, fruit);
     std::sort(fruits.begin(), fruits.end(),
               [](const auto& a, const auto& b) { return a.second->getPositionX() < b.second->getPositionX(); });

@@ -156,7 +156,8 @@ TEST(L8TreatKitty, APatternIsThreeDistinctCellsOfZeroToTenOffTheKittysWithOnePic
             if (picture == 0)
                 picture = shown;
             EXPECT_EQ(shown, picture) << "one picture for the pattern";
-            EXPECT_FLOAT_EQ(treat->getPositionY(), play->Stand_Positions[static_cast<std::size_t>(cell)].y + lift[shown]);
+            EXPECT_FLOAT_EQ(treat->getPositionY(),
+                            play->Stand_Positions[static_cast<std::size_t>(cell)].y + lift[shown]);
         }
         EXPECT_EQ(cells.size(), 3u);
         EXPECT_EQ(cells.count(0), 0u) << "not under the kitty";
@@ -171,8 +172,8 @@ TEST(L8TreatKitty, ATapInReachHopsAndAnyOtherShowsTheWrongMark)
         int cell;
         bool hops;
     };
-    const Case cases[] = {{0, true}, {1, true}, {3, true}, {4, true}, {2, false}, {5, false},
-                          {6, false}, {7, false}, {8, false}, {11, false}};
+    const Case cases[] = {{0, true},  {1, true},  {3, true},  {4, true},  {2, false},
+                          {5, false}, {6, false}, {7, false}, {8, false}, {11, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.cell);
@@ -221,10 +222,18 @@ TEST(L8TreatKitty, TheReachFollowsTheKittyOverTheWholeGrid)
     ASSERT_NE(play, nullptr);
     gridtest::closeHelp(harness);
     const std::pair<int, std::set<int>> walk[] = {
-        {1, {0, 1, 2, 3, 4, 5}},        {2, {1, 2, 4, 5}},        {5, {1, 2, 4, 5, 7, 8}},
-        {4, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {3, {0, 1, 3, 4, 6, 7}},  {6, {3, 4, 6, 7, 9, 10}},
-        {7, {3, 4, 5, 6, 7, 8, 9, 10, 11}}, {8, {4, 5, 7, 8, 10, 11}}, {11, {7, 8, 10, 11}},
-        {10, {6, 7, 8, 9, 10, 11}},     {9, {6, 7, 9, 10}},       {9, {6, 7, 9, 10}},
+        {1, {0, 1, 2, 3, 4, 5}},
+        {2, {1, 2, 4, 5}},
+        {5, {1, 2, 4, 5, 7, 8}},
+        {4, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {3, {0, 1, 3, 4, 6, 7}},
+        {6, {3, 4, 6, 7, 9, 10}},
+        {7, {3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {8, {4, 5, 7, 8, 10, 11}},
+        {11, {7, 8, 10, 11}},
+        {10, {6, 7, 8, 9, 10, 11}},
+        {9, {6, 7, 9, 10}},
+        {9, {6, 7, 9, 10}},
     };
     for (const auto& [cell, reach] : walk)
     {

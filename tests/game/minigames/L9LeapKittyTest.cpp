@@ -55,8 +55,8 @@ struct Plan
 
 /// The shortest run of safe leaps from the start (row 0, column 4), none onto a stand that `avoid` names,
 /// after which `last` lands where `wanted` says; nullopt when none within the rows searched.
-template <class Wanted> std::optional<Plan> plan(Wanted&& wanted, const std::set<std::pair<int, int>>& avoid = {},
-                                                 int rows = 90)
+template <class Wanted>
+std::optional<Plan> plan(Wanted&& wanted, const std::set<std::pair<int, int>>& avoid = {}, int rows = 90)
 {
     std::map<std::pair<int, int>, std::vector<int>> paths{{{0, 4}, {}}};
     std::deque<std::pair<int, int>> open{{0, 4}};
@@ -265,9 +265,8 @@ TEST(L9LeapKitty, AFallThroughADecoyEndsOnARealStandOfTheSameRow)
         int putOn;
     };
     const Case cases[] = {
-        {{1, 0, 1}, 4, 2},    {{0, 1, 1}, 2, 4},    {{1, 1, 0, 1}, 5, 1}, {{1, 0, 1, 1}, 3, 1},
-        {{0, 1, 1, 0}, 1, 3}, {{0, 1, 0, 1}, 1, 3}, {{0, 1, 1, 1}, 1, 3}, {{0, 1, 1, 0}, 7, 5},
-        {{0, 1, 0, 1}, 5, 7}, {{0, 0, 1, 1}, 3, 5},
+        {{1, 0, 1}, 4, 2},    {{0, 1, 1}, 2, 4},    {{1, 1, 0, 1}, 5, 1}, {{1, 0, 1, 1}, 3, 1}, {{0, 1, 1, 0}, 1, 3},
+        {{0, 1, 0, 1}, 1, 3}, {{0, 1, 1, 1}, 1, 3}, {{0, 1, 1, 0}, 7, 5}, {{0, 1, 0, 1}, 5, 7}, {{0, 0, 1, 1}, 3, 5},
         // Column 1 onto a 0 0 1 1 row (put on 5) is the rule's too, but no play reaches it: the three-stand
         // row under every such row has a decoy on column 2.
     };
@@ -328,9 +327,11 @@ TEST(L9LeapKitty, AClockPickedAddsFourSecondsWhileTimeIsLeft)
             clocks.insert({static_cast<int>(std::lround((clock->getPositionY() - 335.0f) / 200.0f)),
                            columnOfX(clock->getPositionX())});
         }
-        const auto route = plan([&clocks](int row, int column) {
-            return row >= 2 && isRealAt(row, column) && clocks.count({row, column}) != 0;
-        }, clocks);
+        const auto route = plan(
+            [&clocks](int row, int column) {
+                return row >= 2 && isRealAt(row, column) && clocks.count({row, column}) != 0;
+            },
+            clocks);
         ASSERT_TRUE(route.has_value());
         gridtest::closeHelp(harness);
         hold(harness, route->holds.front());
