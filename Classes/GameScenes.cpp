@@ -4,6 +4,10 @@
 #include "minigames/arcade/Bounce_the_kitty.h"
 #include "minigames/arcade/Build_with_kitty.h"
 #include "minigames/arcade/Goal_with_kitty.h"
+#include "minigames/grid/HelloWorld.h"
+#include "minigames/grid/L4_FeedTheCandy.h"
+#include "minigames/grid/L8_TreatKitty.h"
+#include "minigames/grid/L9_LeapKitty.h"
 #include "minigames/tap/Connect_the_kitty.h"
 #include "minigames/tap/Double_tap_the_kitty.h"
 #include "minigames/tap/Palce_the_kitty.h"
@@ -55,6 +59,10 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"Double_tap_the_kitty", &Double_tap_the_kitty::createScene},
     {"Palce_the_kitty", &Palce_the_kitty::createScene},
     {"Goal_with_kitty", &Goal_with_kitty::createScene},
+    {"L8_TreatKitty", &L8_TreatKitty::createScene},
+    {"L9_LeapKitty", &L9_LeapKitty::createScene},
+    {"L4_FeedTheCandy", &L4_FeedTheCandy::createScene},
+    {"HelloWorld", &HelloWorld::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},
