@@ -6,10 +6,13 @@
 #include "platform/detail/AtomicFile.h"
 #include "platform/detail/FloatText.h"
 #include "platform/detail/SettingCodec.h"
+#include "platform/detail/SettingsWriter.h"
 #include "platform/detail/SettingsXml.h"
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <pthread.h>
 
 namespace engine {
 
@@ -35,6 +38,8 @@ trace::Value traceValue(const UserDefault::Setting& setting)
     }
 }
 
+UserDefault* g_instance = nullptr;
+
 } // namespace
 
 UserDefault& UserDefault::getInstance()
@@ -48,9 +53,27 @@ void UserDefault::reset()
     getInstance().load();
 }
 
-UserDefault::UserDefault()
+UserDefault::UserDefault() : m_writer(std::make_unique<detail::SettingsWriter>())
 {
+    g_instance = this;
+    // A child made by fork (tests, a host that forks) has no writer thread: it starts one of its own.
+    static const int registered = ::pthread_atfork(nullptr, nullptr, &UserDefault::forgetWriterAfterFork);
+    static_cast<void>(registered);
     load();
+}
+
+UserDefault::~UserDefault()
+{
+    g_instance = nullptr;
+    // The writer's destructor finishes the pending write.
+}
+
+void UserDefault::forgetWriterAfterFork()
+{
+    if (g_instance == nullptr)
+        return;
+    g_instance->m_writer->forgetAfterFork();
+    g_instance->m_restartWriter = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
@@ -120,19 +143,54 @@ void UserDefault::flush()
 {
     if (trace::hasObserver())
         trace::emit("flush");
-    if (!m_dirty)
+    if (m_restartWriter)
+    {
+        // Everything, as the parent's writer may not have written what this process holds.
+        m_restartWriter = false;
+        m_writer->start(m_filePath, {});
+        m_changes = m_settings;
+    }
+    if (m_changes.empty() && !m_writer->isFailing())
         return;
-    if (writeFile())
-        m_dirty = false;
+    reportWriteError();
+    m_writer->submit(m_changes);
+}
+
+void UserDefault::waitForWrites()
+{
+    m_writer->wait();
+    reportWriteError();
+}
+
+void UserDefault::holdWrites()
+{
+    m_writer->hold();
+}
+
+void UserDefault::releaseWrites()
+{
+    m_writer->release();
+}
+
+void UserDefault::reportWriteError()
+{
+    if (std::optional<std::string> error = m_writer->takeError())
+        log::error(kTag, *error);
 }
 
 void UserDefault::load()
 {
+    // Flushed changes reach the file before it is read again.
+    waitForWrites();
     m_settings.clear();
-    m_dirty = false;
-    m_writeFailing = false;
+    m_changes.clear();
     m_filePath = FileUtils::getInstance().getWritablePath() + kFileName;
+    readFile();
+    m_writer->start(m_filePath, m_settings);
+}
 
+void UserDefault::readFile()
+{
     std::error_code error;
     const bool exists = std::filesystem::exists(m_filePath, error);
     if (!exists && !error)
@@ -155,10 +213,10 @@ void UserDefault::load()
 
 void UserDefault::setAside(const std::string& reason)
 {
-    const std::string aside = m_filePath + ".damaged";
-    const bool moved = std::rename(m_filePath.c_str(), aside.c_str()) == 0;
+    const std::string aside = detail::moveAside(m_filePath, ".damaged");
     log::error(kTag, "damaged settings file " + m_filePath + " (" + reason + "); " +
-                         (moved ? "kept as " + aside : std::string("could not move it aside")) + "; starting empty");
+                         (!aside.empty() ? "kept as " + aside : std::string("could not move it aside")) +
+                         "; starting empty");
 }
 
 void UserDefault::store(const std::string& key, Setting value)
@@ -168,34 +226,20 @@ void UserDefault::store(const std::string& key, Setting value)
     const auto found = m_settings.find(key);
     if (found == m_settings.end())
     {
-        m_settings.emplace(key, std::move(value));
-        m_dirty = true;
+        m_settings.emplace(key, value);
+        m_changes.insert_or_assign(key, std::move(value));
         return;
     }
     if (detail::sameSetting(found->second, value))
         return;
-    found->second = std::move(value);
-    m_dirty = true;
+    found->second = value;
+    m_changes.insert_or_assign(key, std::move(value));
 }
 
 const UserDefault::Setting* UserDefault::find(const std::string& key) const
 {
     const auto found = m_settings.find(key);
     return found != m_settings.end() ? &found->second : nullptr;
-}
-
-bool UserDefault::writeFile()
-{
-    std::string error;
-    if (!detail::replaceFile(m_filePath, detail::writeSettingsXml(m_settings), error))
-    {
-        if (!m_writeFailing)
-            log::error(kTag, error);
-        m_writeFailing = true;
-        return false;
-    }
-    m_writeFailing = false;
-    return true;
 }
 
 } // namespace engine

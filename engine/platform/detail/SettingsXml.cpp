@@ -45,27 +45,49 @@ bool parseSettingsXml(const std::string& text, SettingMap& out, std::string& err
 
 std::string writeSettingsXml(const SettingMap& settings)
 {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node root = document.append_child(kRootName);
+    // Written as text rather than through a document: the bytes are those pugixml writes for the same
+    // settings (attributes escape '&', '<' and '"'; encoded texts hold no other special byte).
+    auto appendAttribute = [](std::string& out, const std::string& text) {
+        for (const char c : text)
+        {
+            switch (c)
+            {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out.push_back(c);
+            }
+        }
+    };
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (settings.empty())
+        return out + "<" + kRootName + " />\n";
+    out.reserve(out.size() + 24 + settings.size() * 56);
+    out += "<";
+    out += kRootName;
+    out += ">\n";
     for (const auto& [key, value] : settings)
     {
-        pugi::xml_node entry = root.append_child("entry");
-        entry.append_attribute("key") = encodeText(key).c_str();
-        entry.append_attribute("type") = settingTypeName(value);
+        out += "\t<entry key=\"";
+        appendAttribute(out, encodeText(key));
+        out += "\" type=\"";
+        out += settingTypeName(value);
+        out += "\" value=\"";
         const std::string text = settingText(value);
-        const bool isText = std::holds_alternative<std::string>(value);
-        entry.append_attribute("value") = isText ? encodeText(text).c_str() : text.c_str();
+        appendAttribute(out, std::holds_alternative<std::string>(value) ? encodeText(text) : text);
+        out += "\" />\n";
     }
-    struct StringWriter : pugi::xml_writer
-    {
-        std::string text;
-        void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
-    } writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    return std::move(writer.text);
+    out += "</";
+    out += kRootName;
+    out += ">\n";
+    return out;
 }
 
 } // namespace engine::detail
