@@ -1,5 +1,6 @@
 #include "HeadlessDriver.h"
 
+#include "DataFolderLock.h"
 #include "GameRunner.h"
 #include "RendererCanvas.h"
 #include "ScriptParser.h"
@@ -82,6 +83,12 @@ int HeadlessDriver::run()
         if (error)
         {
             std::fprintf(stderr, "tovili: cannot make %s: %s\n", m_options.data->c_str(), error.message().c_str());
+            return kExitFailed;
+        }
+        const DataFolderLock lock(*m_options.data);
+        if (!lock.isHeld())
+        {
+            std::fprintf(stderr, "tovili: %s\n", lock.reason().c_str());
             return kExitFailed;
         }
         return play(*commands, *m_options.data);

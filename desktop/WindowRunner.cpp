@@ -1,5 +1,6 @@
 #include "WindowRunner.h"
 
+#include "DataFolderLock.h"
 #include "GameRunner.h"
 #include "RendererCanvas.h"
 #include "TraceTarget.h"
@@ -118,6 +119,12 @@ int WindowRunner::run()
     if (error)
     {
         std::fprintf(stderr, "tovili: cannot make %s: %s\n", dataDir.c_str(), error.message().c_str());
+        return kExitFailed;
+    }
+    const DataFolderLock lock(dataDir);
+    if (!lock.isHeld())
+    {
+        std::fprintf(stderr, "tovili: %s\n", lock.reason().c_str());
         return kExitFailed;
     }
     const VideoSubsystem video;

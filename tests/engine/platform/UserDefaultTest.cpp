@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 
 #include "LogCapture.h"
+#include "ReplacementCounter.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
 
@@ -18,7 +19,6 @@
 #include <thread>
 
 #include <csignal>
-#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +26,7 @@
 
 using namespace engine;
 using testsupport::LogCapture;
+using testsupport::ReplacementCounter;
 using testsupport::TempFolder;
 using testsupport::TraceCapture;
 
@@ -84,43 +85,6 @@ std::uint64_t bitsOf(double value)
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
-
-/// Counts the times a file of the folder is replaced by a rename: one per write of the settings file.
-class ReplacementCounter
-{
-public:
-    ReplacementCounter(const std::string& folder, std::string name) : m_name(std::move(name))
-    {
-        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ::inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO);
-    }
-    ReplacementCounter(const ReplacementCounter&) = delete;
-    ReplacementCounter& operator=(const ReplacementCounter&) = delete;
-    ~ReplacementCounter() { ::close(m_fd); }
-
-    int count()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (;;)
-        {
-            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
-            if (got <= 0)
-                return m_count;
-            for (ssize_t at = 0; at < got;)
-            {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && m_name == event->name)
-                    ++m_count;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-private:
-    int m_fd = -1;
-    std::string m_name;
-    int m_count = 0;
-};
 
 } // namespace
 
