@@ -138,7 +138,7 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     if (!target.open(m_options.trace.value_or("-")))
         return kExitFailed;
     // The trace outlives the runner, so that the game's last words at shut-down are traced too.
-    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
+    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested(), target.fd());
     std::unique_ptr<RendererCanvas> canvas;
     if (needsDrawing(commands))
     {
@@ -159,7 +159,9 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     trace.setFrameSource([&runner] { return runner.frame(); });
     runner.setDrawEveryFrame(m_options.draw);
 
+    m_flushTrace = [&trace] { trace.flush(); };
     const int status = runScript(runner, commands);
+    m_flushTrace = nullptr;
     if (status == kExitDone && !trace.isGood())
     {
         std::fprintf(stderr, "tovili: the trace could not be written\n");
@@ -214,6 +216,7 @@ struct Execution
 {
     GameRunner& runner;
     int& status;
+    const std::function<void()>& flushTrace;
 
     bool operator()(const ScriptCommand::Wait& wait) const
     {
@@ -280,13 +283,26 @@ struct Execution
         engine::Clock::getInstance().setFixed(clock.epoch);
         return true;
     }
-    bool operator()(const ScriptCommand::Shot& shot) const { return succeeded(runner.saveShot(shot.file)); }
+    // Whoever reads the picture or the dump finds the trace written up to it.
+    bool operator()(const ScriptCommand::Shot& shot) const
+    {
+        const bool saved = runner.saveShot(shot.file);
+        traceUpToHere();
+        return succeeded(saved);
+    }
     bool operator()(const ScriptCommand::Dump& dump) const
     {
-        return succeeded(StateDump::write(dump.file, runner.elapsedSeconds()));
+        const bool written = StateDump::write(dump.file, runner.elapsedSeconds());
+        traceUpToHere();
+        return succeeded(written);
     }
     bool operator()(const ScriptCommand::Quit&) const { return false; }
 
+    void traceUpToHere() const
+    {
+        if (flushTrace)
+            flushTrace();
+    }
     bool succeeded(bool written) const
     {
         if (!written)
@@ -299,7 +315,7 @@ struct Execution
 
 bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
 {
-    return std::visit(Execution{runner, status}, command.action);
+    return std::visit(Execution{runner, status, m_flushTrace}, command.action);
 }
 
 } // namespace desktop

@@ -149,7 +149,7 @@ int WindowRunner::play(SDL_Window* window, const std::string& dataDir)
         return kExitFailed;
     std::optional<TraceWriter> trace;
     if (target.stream() != nullptr)
-        trace.emplace(*target.stream(), GameRunner::kFrameSeconds, true);
+        trace.emplace(*target.stream(), GameRunner::kFrameSeconds, true, target.fd());
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createForWindow(window);
     if (!renderer)
     {

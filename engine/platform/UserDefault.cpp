@@ -30,7 +30,13 @@ trace::Value traceValue(const UserDefault::Setting& setting)
         return std::get<int>(setting);
     // Through its shortest text, so 0.1f is traced as 0.1 rather than 0.10000000149011612.
     case 2:
-        return std::strtod(detail::shortestText(std::get<float>(setting)).c_str(), nullptr);
+    {
+        const std::string text = detail::shortestText(std::get<float>(setting));
+        double number = 0.0;
+        if (!detail::parseWhole(text, number))
+            number = std::strtod(text.c_str(), nullptr); // "inf", "nan"
+        return number;
+    }
     case 3:
         return std::get<double>(setting);
     default:
@@ -39,6 +45,25 @@ trace::Value traceValue(const UserDefault::Setting& setting)
 }
 
 UserDefault* g_instance = nullptr;
+
+// The room bar writes a dozen settings a frame: a traced write reuses one event rather than building one.
+void traceSetting(const std::string& key, const UserDefault::Setting& value)
+{
+    static trace::Fields fields = {{"key", ""}, {"type", ""}, {"value", false}};
+    static bool emitting = false;
+    if (emitting)
+    {
+        // An observer that writes a setting gets an event of its own.
+        trace::emit("setting", {{"key", key}, {"type", detail::settingTypeName(value)}, {"value", traceValue(value)}});
+        return;
+    }
+    emitting = true;
+    std::get<std::string>(fields[0].second.data).assign(key);
+    std::get<std::string>(fields[1].second.data).assign(detail::settingTypeName(value));
+    fields[2].second = traceValue(value);
+    trace::emit("setting", fields);
+    emitting = false;
+}
 
 } // namespace
 
@@ -222,7 +247,7 @@ void UserDefault::setAside(const std::string& reason)
 void UserDefault::store(const std::string& key, Setting value)
 {
     if (trace::hasObserver())
-        trace::emit("setting", {{"key", key}, {"type", detail::settingTypeName(value)}, {"value", traceValue(value)}});
+        traceSetting(key, value);
     const auto found = m_settings.find(key);
     if (found == m_settings.end())
     {
