@@ -1,12 +1,18 @@
-// The settings store on the frame and behind it. The frame's cost of a flush with one change, beside the
-// synchronous write the frame used to wait for; a whole write through the writer (flush, then wait for
-// it), beside a bare write-aside, fsync and rename of the same bytes; a flush with nothing changed, alone.
-// On tmpfs (/dev/shm) where there is one, as a phone's flash is not what is measured here.
+// The settings store on the frame and behind it, on tmpfs (/dev/shm) where there is one, as a phone's flash
+// is not what is measured here:
+// - the frame's cost of a flush with one change, beside a bare write-aside, fsync and rename of the same
+//   file (what the frame paid before), with the writer busy (flushes back to back) and idle (a frame's
+//   worth of time apart: the flush wakes it);
+// - a whole write through the writer (flush, then wait for it), beside the bare write, both timed as
+//   the processor time of the whole process (every thread): the work a write costs, not the time the
+//   two threads take to wake each other;
+// - a flush with nothing changed, and the same with the unchanged write before it, alone.
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +20,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -71,22 +78,50 @@ void ChangedFlushOnTheFrame_ours(benchmark::State& state)
     store.waitForWrites();
 }
 
-/// The frame waits for the file, as it did when the store wrote on the frame.
-void SynchronousWrite(benchmark::State& state)
+double processSeconds()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void WholeWrite_ours(benchmark::State& state)
 {
     const BenchFolder folder;
     UserDefault& store = filledStore(folder);
     float value = 50.0f;
     for (auto _ : state)
     {
+        const double start = processSeconds();
         value = value == 50.0f ? 49.0f : 50.0f;
         store.setFloatForKey("View112", value);
         store.flush();
         store.waitForWrites();
+        state.SetIterationTime(processSeconds() - start);
     }
 }
 
-void FileWrite_baseline(benchmark::State& state)
+/// Timed by hand around the flush alone: the wait for the writer to go idle is not the frame's.
+void ChangedFlushWriterIdle(benchmark::State& state)
+{
+    const BenchFolder folder;
+    UserDefault& store = filledStore(folder);
+    float value = 50.0f;
+    for (auto _ : state)
+    {
+        store.waitForWrites();
+        value = value == 50.0f ? 49.0f : 50.0f;
+        store.setFloatForKey("View112", value);
+        const auto start = std::chrono::steady_clock::now();
+        store.flush();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    store.waitForWrites();
+}
+
+/// The same file written aside, synced and renamed over, by hand.
+void bareWrites(benchmark::State& state, bool processTime)
 {
     const BenchFolder folder;
     filledStore(folder);
@@ -96,12 +131,25 @@ void FileWrite_baseline(benchmark::State& state)
     const std::string temp = path + ".tmp";
     for (auto _ : state)
     {
+        const double start = processTime ? processSeconds() : 0.0;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
         ::fsync(fd);
         ::close(fd);
         std::rename(temp.c_str(), path.c_str());
+        if (processTime)
+            state.SetIterationTime(processSeconds() - start);
     }
+}
+
+void BareWrite(benchmark::State& state)
+{
+    bareWrites(state, false);
+}
+
+void BareWrite_processTime(benchmark::State& state)
+{
+    bareWrites(state, true);
 }
 
 void UnchangedFlush(benchmark::State& state)
@@ -125,9 +173,14 @@ void UnchangedSetAndFlush(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ChangedFlushOnTheFrame_ours)->Name("ChangedFlushOnTheFrame/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SynchronousWrite)->Name("ChangedFlushOnTheFrame/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SynchronousWrite)->Name("FileWrite/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(FileWrite_baseline)->Name("FileWrite/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangedFlushOnTheFrame_ours)->Name("ChangedFlushWriterBusy/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWrite)->Name("ChangedFlushWriterBusy/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangedFlushWriterIdle)->Name("ChangedFlushWriterIdle/ours")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWrite)->Name("ChangedFlushWriterIdle/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeWrite_ours)->Name("WholeWriteThroughTheWriter/ours")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWrite_processTime)
+    ->Name("WholeWriteThroughTheWriter/baseline")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnchangedFlush)->Unit(benchmark::kNanosecond);
 BENCHMARK(UnchangedSetAndFlush)->Unit(benchmark::kNanosecond);

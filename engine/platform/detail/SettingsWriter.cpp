@@ -2,7 +2,15 @@
 
 #include "platform/detail/AtomicFile.h"
 
+#include <chrono>
+
 namespace engine::detail {
+
+namespace {
+// A flush reaches the file within this much, plus the write itself.
+constexpr auto kLookInterval = std::chrono::milliseconds(4);
+constexpr int kLooksBeforeSleep = 250;
+} // namespace
 
 SettingsWriter::~SettingsWriter()
 {
@@ -53,7 +61,7 @@ void SettingsWriter::submit(SettingMap& changes)
             changes.clear();
         }
         state.wanted = true;
-        wake = !state.held;
+        wake = !state.held && state.asleep;
     }
     if (wake)
         state.wake.notify_one();
@@ -102,16 +110,31 @@ std::optional<std::string> SettingsWriter::takeError()
 
 void SettingsWriter::forgetAfterFork()
 {
-    // Its mutex may be locked by a thread that does not exist here: never touch it again.
-    static_cast<void>(m_state.release());
+    // Its mutex may be locked by a thread that does not exist here: never touch it again, nor free it (its
+    // thread object cannot be destroyed). Kept where a leak check still finds it.
+    s_abandoned = m_state.release();
 }
 
 void SettingsWriter::run(State& state)
 {
     std::unique_lock lock(state.mutex);
+    const auto due = [&state] { return state.stopping || (state.wanted && !state.held); };
+    int looks = 0;
     for (;;)
     {
-        state.wake.wait(lock, [&state] { return state.stopping || (state.wanted && !state.held); });
+        if (!due())
+        {
+            if (looks < kLooksBeforeSleep)
+            {
+                ++looks;
+                state.wake.wait_for(lock, kLookInterval);
+                continue;
+            }
+            state.asleep = true;
+            state.wake.wait(lock, due);
+            state.asleep = false;
+        }
+        looks = 0;
         if (!state.wanted)
             return;
         SettingMap changes;

@@ -16,6 +16,10 @@ namespace engine::detail {
 /// keeps its own copy of every setting, applies the changes and replaces the file atomically, taking all
 /// the changes that arrived while it was writing into its next write. Driven from one thread (the store's);
 /// the writing thread touches only what it is handed.
+///
+/// Waking a sleeping thread is a system call that costs the frame more than the hand-over itself, so
+/// while settings keep changing the thread looks for work every few milliseconds on its own, and only
+/// after a second without any does it sleep until woken.
 class SettingsWriter
 {
 public:
@@ -57,6 +61,7 @@ private:
         bool held = false;
         bool busy = false;
         bool stopping = false;
+        bool asleep = false; // until woken, rather than looking on its own
         std::string error;
         bool failedBefore = false;
         std::atomic<bool> failing = false;
@@ -72,6 +77,7 @@ private:
     static bool write(State& state, std::string& error);
 
     std::unique_ptr<State> m_state;
+    static inline State* s_abandoned = nullptr; // a parent's writer, in a child made by fork
 };
 
 } // namespace engine::detail

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <string_view>
 
 namespace engine::detail {
 
@@ -46,42 +47,47 @@ bool parseSettingsXml(const std::string& text, SettingMap& out, std::string& err
 std::string writeSettingsXml(const SettingMap& settings)
 {
     // Written as text rather than through a document: the bytes are those pugixml writes for the same
-    // settings (attributes escape '&', '<' and '"'; encoded texts hold no other special byte).
-    auto appendAttribute = [](std::string& out, const std::string& text) {
+    // settings. Keys and texts are percent-encoded first (see encodeText), then '&', '<' and '"' escaped as
+    // in any attribute; nothing else an encoded text holds needs escaping.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    auto appendAttribute = [](std::string& out, std::string_view text, bool encode) {
         for (const char c : text)
         {
-            switch (c)
+            const auto byte = static_cast<unsigned char>(c);
+            if (encode && (byte < 0x20 || byte > 0x7E || byte == '%'))
             {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out.push_back(c);
+                out.push_back('%');
+                out.push_back(kHex[byte >> 4]);
+                out.push_back(kHex[byte & 0x0F]);
             }
+            else if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '"')
+                out += "&quot;";
+            else
+                out.push_back(c);
         }
     };
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     if (settings.empty())
         return out + "<" + kRootName + " />\n";
-    out.reserve(out.size() + 24 + settings.size() * 56);
+    out.reserve(out.size() + 24 + settings.size() * 64);
     out += "<";
     out += kRootName;
     out += ">\n";
     for (const auto& [key, value] : settings)
     {
         out += "\t<entry key=\"";
-        appendAttribute(out, encodeText(key));
+        appendAttribute(out, key, true);
         out += "\" type=\"";
         out += settingTypeName(value);
         out += "\" value=\"";
-        const std::string text = settingText(value);
-        appendAttribute(out, std::holds_alternative<std::string>(value) ? encodeText(text) : text);
+        if (const std::string* text = std::get_if<std::string>(&value))
+            appendAttribute(out, *text, true);
+        else
+            appendAttribute(out, settingText(value), false);
         out += "\" />\n";
     }
     out += "</";
