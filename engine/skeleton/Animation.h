@@ -2,6 +2,7 @@
 
 #include "skeleton/Timeline.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,20 @@ public:
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
-    /// Applies every timeline at `time` seconds, over whatever the skeleton's pose holds.
+    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return m_timelines; }
+    /// Whether one of its timelines writes the property (Timeline::getPropertyId).
+    bool hasTimeline(std::uint64_t propertyId) const;
+
+    /// Applies every timeline at `time` seconds at full weight over whatever the skeleton's pose holds; before a
+    /// timeline's first key its property is left alone.
     void apply(Skeleton& skeleton, float time) const;
+    /// Applies every timeline with the given weight, blend and times.
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const;
 
 private:
     std::string m_name;
     std::vector<std::unique_ptr<Timeline>> m_timelines;
+    std::vector<std::uint64_t> m_propertyIds; // sorted
     float m_duration;
 };
 
