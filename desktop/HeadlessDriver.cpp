@@ -1,5 +1,6 @@
 #include "HeadlessDriver.h"
 
+#include "DataFolderLock.h"
 #include "GameRunner.h"
 #include "RendererCanvas.h"
 #include "ScriptParser.h"
@@ -84,6 +85,12 @@ int HeadlessDriver::run()
             std::fprintf(stderr, "tovili: cannot make %s: %s\n", m_options.data->c_str(), error.message().c_str());
             return kExitFailed;
         }
+        const DataFolderLock lock(*m_options.data);
+        if (!lock.isHeld())
+        {
+            std::fprintf(stderr, "tovili: %s\n", lock.reason().c_str());
+            return kExitFailed;
+        }
         return play(*commands, *m_options.data);
     }
     const TemporaryFolder folder;
@@ -131,7 +138,7 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     if (!target.open(m_options.trace.value_or("-")))
         return kExitFailed;
     // The trace outlives the runner, so that the game's last words at shut-down are traced too.
-    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested());
+    TraceWriter trace(*target.stream(), GameRunner::kFrameSeconds, echoLogRequested(), target.fd());
     std::unique_ptr<RendererCanvas> canvas;
     if (needsDrawing(commands))
     {
@@ -152,7 +159,9 @@ int HeadlessDriver::play(const std::vector<ScriptCommand>& commands, const std::
     trace.setFrameSource([&runner] { return runner.frame(); });
     runner.setDrawEveryFrame(m_options.draw);
 
+    m_flushTrace = [&trace] { trace.flush(); };
     const int status = runScript(runner, commands);
+    m_flushTrace = nullptr;
     if (status == kExitDone && !trace.isGood())
     {
         std::fprintf(stderr, "tovili: the trace could not be written\n");
@@ -208,6 +217,7 @@ struct Execution
 {
     GameRunner& runner;
     int& status;
+    const std::function<void()>& flushTrace;
 
     bool operator()(const ScriptCommand::Wait& wait) const
     {
@@ -274,10 +284,18 @@ struct Execution
         engine::Clock::getInstance().setFixed(clock.epoch);
         return true;
     }
-    bool operator()(const ScriptCommand::Shot& shot) const { return succeeded(runner.saveShot(shot.file)); }
+    // Whoever reads the picture or the dump finds the trace written up to it.
+    bool operator()(const ScriptCommand::Shot& shot) const
+    {
+        const bool saved = runner.saveShot(shot.file);
+        traceUpToHere();
+        return succeeded(saved);
+    }
     bool operator()(const ScriptCommand::Dump& dump) const
     {
-        return succeeded(StateDump::write(dump.file, runner.elapsedSeconds()));
+        const bool written = StateDump::write(dump.file, runner.elapsedSeconds());
+        traceUpToHere();
+        return succeeded(written);
     }
     bool operator()(const ScriptCommand::Open& open) const
     {
@@ -286,6 +304,11 @@ struct Execution
     }
     bool operator()(const ScriptCommand::Quit&) const { return false; }
 
+    void traceUpToHere() const
+    {
+        if (flushTrace)
+            flushTrace();
+    }
     bool succeeded(bool written) const
     {
         if (!written)
@@ -301,7 +324,7 @@ bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, i
     // Move lines wait for the frame boundary; whatever comes next goes after them.
     if (!command.is<ScriptCommand::Move>())
         runner.fingers().flushMoves();
-    return std::visit(Execution{runner, status}, command.action);
+    return std::visit(Execution{runner, status, m_flushTrace}, command.action);
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include "DriverOptions.h"
 #include "ScriptCommand.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     bool execute(GameRunner& runner, const ScriptCommand& command, int& status);
 
     DriverOptions m_options;
+    std::function<void()> m_flushTrace;
 };
 
 } // namespace desktop

@@ -65,7 +65,11 @@ void Session::launch()
     m_running = true;
     m_application = game::createApplication();
     m_application->initGLContextAttrs();
+    // The launch stores and flushes a few dozen settings; they reach the file in one write.
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.holdWrites();
     m_application->applicationDidFinishLaunching();
+    store.releaseWrites();
 }
 
 void Session::launchBare()
@@ -90,6 +94,8 @@ void Session::shutdown()
     m_application.reset();
     engine::AudioEngine::reset();
     engine::AutoreleasePool::getInstance().drain();
+    // Quitting: what the game flushed is in the file before the process may end.
+    engine::UserDefault::getInstance().waitForWrites();
 }
 
 void Session::relaunch()
@@ -224,6 +230,8 @@ void Session::background()
 {
     if (m_application)
         m_application->applicationDidEnterBackground();
+    // A game in the background may be killed without notice.
+    engine::UserDefault::getInstance().waitForWrites();
 }
 
 void Session::foreground()

@@ -1,5 +1,6 @@
 #include "WindowRunner.h"
 
+#include "DataFolderLock.h"
 #include "GameRunner.h"
 #include "RendererCanvas.h"
 #include "TraceTarget.h"
@@ -120,6 +121,12 @@ int WindowRunner::run()
         std::fprintf(stderr, "tovili: cannot make %s: %s\n", dataDir.c_str(), error.message().c_str());
         return kExitFailed;
     }
+    const DataFolderLock lock(dataDir);
+    if (!lock.isHeld())
+    {
+        std::fprintf(stderr, "tovili: %s\n", lock.reason().c_str());
+        return kExitFailed;
+    }
     const VideoSubsystem video;
     if (!video.isReady() || !hasDisplay())
     {
@@ -142,7 +149,7 @@ int WindowRunner::play(SDL_Window* window, const std::string& dataDir)
         return kExitFailed;
     std::optional<TraceWriter> trace;
     if (target.stream() != nullptr)
-        trace.emplace(*target.stream(), GameRunner::kFrameSeconds, true);
+        trace.emplace(*target.stream(), GameRunner::kFrameSeconds, true, target.fd());
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createForWindow(window);
     if (!renderer)
     {

@@ -7,10 +7,13 @@
 #include "platform/detail/AtomicFile.h"
 #include "platform/detail/FloatText.h"
 #include "platform/detail/SettingCodec.h"
+#include "platform/detail/SettingsWriter.h"
 #include "platform/detail/SettingsXml.h"
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <pthread.h>
 
 namespace engine {
 
@@ -28,12 +31,39 @@ trace::Value traceValue(const UserDefault::Setting& setting)
         return std::get<int>(setting);
     // Through its shortest text, so 0.1f is traced as 0.1 rather than 0.10000000149011612.
     case 2:
-        return std::strtod(detail::shortestText(std::get<float>(setting)).c_str(), nullptr);
+    {
+        const std::string text = detail::shortestText(std::get<float>(setting));
+        double number = 0.0;
+        if (!detail::parseWhole(text, number))
+            number = std::strtod(text.c_str(), nullptr); // "inf", "nan"
+        return number;
+    }
     case 3:
         return std::get<double>(setting);
     default:
         return std::get<std::string>(setting);
     }
+}
+
+UserDefault* g_instance = nullptr;
+
+// The room bar writes a dozen settings a frame: a traced write reuses one event rather than building one.
+void traceSetting(const std::string& key, const UserDefault::Setting& value)
+{
+    static trace::Fields fields = {{"key", ""}, {"type", ""}, {"value", false}};
+    static bool emitting = false;
+    if (emitting)
+    {
+        // An observer that writes a setting gets an event of its own.
+        trace::emit("setting", {{"key", key}, {"type", detail::settingTypeName(value)}, {"value", traceValue(value)}});
+        return;
+    }
+    emitting = true;
+    std::get<std::string>(fields[0].second.data).assign(key);
+    std::get<std::string>(fields[1].second.data).assign(detail::settingTypeName(value));
+    fields[2].second = traceValue(value);
+    trace::emit("setting", fields);
+    emitting = false;
 }
 
 } // namespace
@@ -49,9 +79,27 @@ void UserDefault::reset()
     getInstance().load();
 }
 
-UserDefault::UserDefault()
+UserDefault::UserDefault() : m_writer(std::make_unique<detail::SettingsWriter>())
 {
+    g_instance = this;
+    // A child made by fork (tests, a host that forks) has no writer thread: it starts one of its own.
+    static const int registered = ::pthread_atfork(nullptr, nullptr, &UserDefault::forgetWriterAfterFork);
+    static_cast<void>(registered);
     load();
+}
+
+UserDefault::~UserDefault()
+{
+    g_instance = nullptr;
+    // The writer's destructor finishes the pending write.
+}
+
+void UserDefault::forgetWriterAfterFork()
+{
+    if (g_instance == nullptr)
+        return;
+    g_instance->m_writer->forgetAfterFork();
+    g_instance->m_restartWriter = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
@@ -121,19 +169,54 @@ void UserDefault::flush()
 {
     if (trace::hasObserver())
         trace::emit("flush");
-    if (!m_dirty)
+    if (m_restartWriter)
+    {
+        // Everything, as the parent's writer may not have written what this process holds.
+        m_restartWriter = false;
+        m_writer->start(m_filePath, {});
+        m_changes = m_settings;
+    }
+    if (m_changes.empty() && !m_writer->isFailing())
         return;
-    if (writeFile())
-        m_dirty = false;
+    reportWriteError();
+    m_writer->submit(m_changes);
+}
+
+void UserDefault::waitForWrites()
+{
+    m_writer->wait();
+    reportWriteError();
+}
+
+void UserDefault::holdWrites()
+{
+    m_writer->hold();
+}
+
+void UserDefault::releaseWrites()
+{
+    m_writer->release();
+}
+
+void UserDefault::reportWriteError()
+{
+    if (std::optional<std::string> error = m_writer->takeError())
+        log::error(kTag, *error);
 }
 
 void UserDefault::load()
 {
+    // Flushed changes reach the file before it is read again.
+    waitForWrites();
     m_settings.clear();
-    m_dirty = false;
-    m_writeFailing = false;
+    m_changes.clear();
     m_filePath = FileUtils::getInstance().getWritablePath() + kFileName;
+    readFile();
+    m_writer->start(m_filePath, m_settings);
+}
 
+void UserDefault::readFile()
+{
     std::error_code error;
     const bool exists = std::filesystem::exists(m_filePath, error);
     if (!exists && !error)
@@ -156,47 +239,33 @@ void UserDefault::load()
 
 void UserDefault::setAside(const std::string& reason)
 {
-    const std::string aside = m_filePath + ".damaged";
-    const bool moved = std::rename(m_filePath.c_str(), aside.c_str()) == 0;
+    const std::string aside = detail::moveAside(m_filePath, ".damaged");
     log::error(kTag, "damaged settings file " + m_filePath + " (" + reason + "); " +
-                         (moved ? "kept as " + aside : std::string("could not move it aside")) + "; starting empty");
+                         (!aside.empty() ? "kept as " + aside : std::string("could not move it aside")) +
+                         "; starting empty");
 }
 
 void UserDefault::store(const std::string& key, Setting value)
 {
     if (trace::hasObserver())
-        trace::emit("setting", {{"key", key}, {"type", detail::settingTypeName(value)}, {"value", traceValue(value)}});
+        traceSetting(key, value);
     const auto found = m_settings.find(key);
     if (found == m_settings.end())
     {
-        m_settings.emplace(key, std::move(value));
-        m_dirty = true;
+        m_settings.emplace(key, value);
+        m_changes.insert_or_assign(key, std::move(value));
         return;
     }
     if (detail::sameSetting(found->second, value))
         return;
-    found->second = std::move(value);
-    m_dirty = true;
+    found->second = value;
+    m_changes.insert_or_assign(key, std::move(value));
 }
 
 const UserDefault::Setting* UserDefault::find(const std::string& key) const
 {
     const auto found = m_settings.find(key);
     return found != m_settings.end() ? &found->second : nullptr;
-}
-
-bool UserDefault::writeFile()
-{
-    std::string error;
-    if (!detail::replaceFile(m_filePath, detail::writeSettingsXml(m_settings), error))
-    {
-        if (!m_writeFailing)
-            log::error(kTag, error);
-        m_writeFailing = true;
-        return false;
-    }
-    m_writeFailing = false;
-    return true;
 }
 
 } // namespace engine

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::detail {
@@ -42,29 +44,66 @@ bool syncFile(int fd)
 
 bool replaceFile(const std::string& path, const std::string& text, std::string& error)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string temp = path + ".tmp";
-    auto fail = [&](const std::string& what) {
+    std::vector<char> temp(path.begin(), path.end());
+    const char pattern[] = ".tmp.XXXXXX";
+    temp.insert(temp.end(), pattern, pattern + sizeof pattern);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    auto fail = [&](const std::string& what, bool made) {
         error = what + ": " + std::strerror(errno);
-        ::unlink(temp.c_str());
+        if (made)
+            ::unlink(temp.data());
         return false;
     };
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return fail("cannot create " + temp);
+        return fail("cannot create a temporary file beside " + path, false);
+    // mkostemp makes the file private; the settings file has always been readable by its group and others.
+    ::fchmod(fd, 0644);
     if (!writeAll(fd, text) || !syncFile(fd))
     {
         const int writeError = errno;
         ::close(fd);
         errno = writeError;
-        return fail("cannot write " + temp);
+        return fail(std::string("cannot write ") + temp.data(), true);
     }
     if (::close(fd) != 0)
-        return fail("cannot write " + temp);
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-        return fail("cannot replace " + path);
+        return fail(std::string("cannot write ") + temp.data(), true);
+    if (std::rename(temp.data(), path.c_str()) != 0)
+        return fail("cannot replace " + path, true);
     return true;
+}
+
+bool makeFolderFor(const std::string& path, std::string& error)
+{
+    std::error_code code;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty() || std::filesystem::is_directory(folder, code))
+        return true;
+    std::filesystem::create_directories(folder, code);
+    if (code)
+        error = "cannot make " + folder.string() + ": " + code.message();
+    return !code;
+}
+
+std::string moveAside(const std::string& path, const std::string& suffix)
+{
+    for (int n = 1; n < 1000; ++n)
+    {
+        const std::string aside = path + suffix + (n == 1 ? std::string() : "." + std::to_string(n));
+        // Fails with EEXIST rather than replacing a copy kept earlier, by this process or another.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EINVAL || errno == ENOSYS)
+        {
+            // A file system without the no-replace rename: look first, then rename.
+            struct stat taken = {};
+            if (::lstat(aside.c_str(), &taken) == 0)
+                continue;
+            return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 bool readWholeFile(const std::string& path, std::string& out)

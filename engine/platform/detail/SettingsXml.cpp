@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <string_view>
 
 namespace engine::detail {
 
@@ -45,27 +46,54 @@ bool parseSettingsXml(const std::string& text, SettingMap& out, std::string& err
 
 std::string writeSettingsXml(const SettingMap& settings)
 {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node root = document.append_child(kRootName);
+    // Written as text rather than through a document: the bytes are those pugixml writes for the same
+    // settings. Keys and texts are percent-encoded first (see encodeText), then '&', '<' and '"' escaped as
+    // in any attribute; nothing else an encoded text holds needs escaping.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    auto appendAttribute = [](std::string& out, std::string_view text, bool encode) {
+        for (const char c : text)
+        {
+            const auto byte = static_cast<unsigned char>(c);
+            if (encode && (byte < 0x20 || byte > 0x7E || byte == '%'))
+            {
+                out.push_back('%');
+                out.push_back(kHex[byte >> 4]);
+                out.push_back(kHex[byte & 0x0F]);
+            }
+            else if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '"')
+                out += "&quot;";
+            else
+                out.push_back(c);
+        }
+    };
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (settings.empty())
+        return out + "<" + kRootName + " />\n";
+    out.reserve(out.size() + 24 + settings.size() * 64);
+    out += "<";
+    out += kRootName;
+    out += ">\n";
     for (const auto& [key, value] : settings)
     {
-        pugi::xml_node entry = root.append_child("entry");
-        entry.append_attribute("key") = encodeText(key).c_str();
-        entry.append_attribute("type") = settingTypeName(value);
-        const std::string text = settingText(value);
-        const bool isText = std::holds_alternative<std::string>(value);
-        entry.append_attribute("value") = isText ? encodeText(text).c_str() : text.c_str();
+        out += "\t<entry key=\"";
+        appendAttribute(out, key, true);
+        out += "\" type=\"";
+        out += settingTypeName(value);
+        out += "\" value=\"";
+        if (const std::string* text = std::get_if<std::string>(&value))
+            appendAttribute(out, *text, true);
+        else
+            appendAttribute(out, settingText(value), false);
+        out += "\" />\n";
     }
-    struct StringWriter : pugi::xml_writer
-    {
-        std::string text;
-        void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
-    } writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    return std::move(writer.text);
+    out += "</";
+    out += kRootName;
+    out += ">\n";
+    return out;
 }
 
 } // namespace engine::detail

@@ -1,3 +1,4 @@
+#include "DataFolderLock.h"
 #include "HeadlessRun.h"
 #include "TempFolder.h"
 
@@ -260,6 +261,29 @@ TEST(HeadlessDriver, ABadCommandLineExitsWithTwo)
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_NE(run.err, "") << args.back();
     }
+}
+
+// Another process (this test) holds the folder, as a window already playing on it would.
+TEST(HeadlessDriver, ASecondRunOnALockedDataFolderSaysSoAndExitsWithOne)
+{
+    const TempFolder folder;
+    const std::string data = folder.file("data");
+    std::filesystem::create_directories(data);
+    {
+        const desktop::DataFolderLock first(data);
+        ASSERT_TRUE(first.isHeld());
+        const Outcome second = script(folder, "set kept int 1\nwait 1\n");
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("in use by another tovili"), std::string::npos) << second.err;
+        EXPECT_FALSE(std::filesystem::exists(data + "/UserDefault.xml")) << "the second run wrote settings";
+
+        // A run on its own fresh folder is not held up by the lock.
+        folder.write("plain.txt", "wait 1\n");
+        EXPECT_EQ(tovili(folder, {"--headless", "--script", "plain.txt", "--trace", "plain.trace"}).status, 0);
+    }
+    const Outcome later = script(folder, "set kept int 1\nwait 1\n");
+    EXPECT_EQ(later.status, 0) << later.err;
+    EXPECT_TRUE(std::filesystem::exists(data + "/UserDefault.xml"));
 }
 
 TEST(HeadlessDriver, AFileThatCannotBeWrittenExitsWithOne)

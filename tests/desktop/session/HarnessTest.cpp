@@ -1,4 +1,6 @@
 #include "Harness.h"
+#include "HeadlessRun.h"
+#include "ReplacementCounter.h"
 #include "actions/DelayTime.h"
 #include "core/demoClass.h"
 #include "input/EventDispatcher.h"
@@ -6,6 +8,7 @@
 #include "input/Touch.h"
 #include "base/Trace.h"
 #include "platform/NativeEntries.h"
+#include "platform/UserDefault.h"
 #include "render/Image.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
@@ -39,6 +42,26 @@ TEST(Harness, SettingsWrittenBeforeLaunchSurviveIntoTheGameAndAcrossRelaunch)
     harness.setString("Later", "kept");
     harness.relaunch();
     EXPECT_EQ(harness.getString("Later"), "kept");
+}
+
+// The launch stores and flushes a few dozen settings before its first frame: the file is written once.
+TEST(Harness, TheLaunchWritesTheSettingsFileOnce)
+{
+    HarnessOptions options;
+    options.launch = false;
+    Harness harness(options);
+    testsupport::ReplacementCounter writes(harness.writablePath(), engine::UserDefault::kFileName);
+    harness.launch();
+    engine::UserDefault::getInstance().waitForWrites();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_TRUE(harness.getBool("isAppLaunchOnce"));
+
+    // Going to the background returns only once what the game flushed is in the file.
+    harness.setInt("BeforeBackground", 7);
+    harness.background();
+    EXPECT_NE(testsupport::readWholeFile(harness.writablePath() + engine::UserDefault::kFileName)
+                  .find("key=\"BeforeBackground\" type=\"int\" value=\"7\""),
+              std::string::npos);
 }
 
 TEST(Harness, NoticesReachRegisteredEntryPoints)

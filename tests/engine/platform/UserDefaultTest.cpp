@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 
 #include "LogCapture.h"
+#include "ReplacementCounter.h"
 #include "TempFolder.h"
 #include "TraceCapture.h"
 
@@ -25,6 +26,7 @@
 
 using namespace engine;
 using testsupport::LogCapture;
+using testsupport::ReplacementCounter;
 using testsupport::TempFolder;
 using testsupport::TraceCapture;
 
@@ -129,9 +131,12 @@ TEST_F(UserDefaultTest, TheFileIsTheSettingsDocumentByteForByte)
     store.setFloatForKey("f", 0.1f);
     store.setDoubleForKey("d", std::numeric_limits<double>::quiet_NaN());
     store.setStringForKey("s\n", "a%b \xC3\xA9");
+    store.setStringForKey("<&>\"'", "x&y");
     store.flush();
+    store.waitForWrites();
     EXPECT_EQ(readFile(settingsFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                         "<settings>\n"
+                                        "\t<entry key=\"&lt;&amp;>&quot;'\" type=\"string\" value=\"x&amp;y\" />\n"
                                         "\t<entry key=\"b\" type=\"bool\" value=\"true\" />\n"
                                         "\t<entry key=\"d\" type=\"double\" value=\"nan:7ff8000000000000\" />\n"
                                         "\t<entry key=\"f\" type=\"float\" value=\"0.1\" />\n"
@@ -245,6 +250,7 @@ TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged)
     store.setFloatForKey("Hunger", 60.0f);
     store.setIntegerForKey("Food_1_Item_2", 3);
     store.flush();
+    store.waitForWrites();
     ASSERT_EQ(::stat(settingsFile().c_str(), &before), 0);
 
     // A write replaces the file by renaming a new one over it, so an unchanged inode means no write.
@@ -254,6 +260,7 @@ TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged)
     store.flush();
     relaunch().setFloatForKey("Hunger", 60.0f);
     UserDefault::getInstance().flush();
+    UserDefault::getInstance().waitForWrites();
     ASSERT_EQ(::stat(settingsFile().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
@@ -261,6 +268,7 @@ TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged)
 
     UserDefault::getInstance().setFloatForKey("Hunger", 59.0f);
     UserDefault::getInstance().flush();
+    UserDefault::getInstance().waitForWrites();
     ASSERT_EQ(::stat(settingsFile().c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino);
 
@@ -347,10 +355,13 @@ TEST_F(UserDefaultTest, AFailedWriteIsLoggedOnceAndRetriedByTheNextFlush)
     FileUtils::getInstance().setWritablePath(blocked);
     UserDefault& blockedStore = relaunch();
 
+    // The writer fails behind the frame; its one line is logged on the store's thread.
     LogCapture log;
     blockedStore.setIntegerForKey("a", 1);
     blockedStore.flush();
+    blockedStore.waitForWrites();
     blockedStore.flush();
+    blockedStore.waitForWrites();
     EXPECT_EQ(log.lines().size(), 1u);
 
     std::filesystem::remove(blocked);
@@ -401,4 +412,122 @@ TEST_F(UserDefaultTest, KillingAFlushLoopNeverLeavesADamagedFile)
         highestRound = std::max(highestRound, first);
     }
     EXPECT_GT(highestRound, 0) << "the child never completed a flush";
+}
+
+TEST_F(UserDefaultTest, ASecondDamagedFileIsKeptUnderItsOwnName)
+{
+    const std::string copies[] = {"first damaged file", "second damaged file", "third damaged file"};
+    for (const std::string& text : copies)
+    {
+        folder.write(UserDefault::kFileName, text);
+        LogCapture log;
+        relaunch();
+        EXPECT_EQ(log.count("damaged"), 1) << text;
+    }
+    EXPECT_EQ(readFile(settingsFile() + ".damaged"), copies[0]);
+    EXPECT_EQ(readFile(settingsFile() + ".damaged.2"), copies[1]);
+    EXPECT_EQ(readFile(settingsFile() + ".damaged.3"), copies[2]);
+}
+
+TEST_F(UserDefaultTest, FlushesThatArriveWhileHeldOrWritingShareOneWrite)
+{
+    ReplacementCounter writes(folder.path(), UserDefault::kFileName);
+    store.holdWrites();
+    for (int i = 1; i <= 30; ++i)
+    {
+        store.setIntegerForKey("k" + std::to_string(i % 7), i);
+        store.flush();
+    }
+    store.releaseWrites();
+    store.waitForWrites();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(relaunch().getIntegerForKey("k2"), 30);
+
+    // Not held: each write takes what arrived while the one before it ran, so far fewer writes than flushes.
+    UserDefault& again = UserDefault::getInstance();
+    constexpr int kFlushes = 2000;
+    for (int i = 1; i <= kFlushes; ++i)
+    {
+        again.setIntegerForKey("k" + std::to_string(i % 7), i);
+        again.setStringForKey("padding", std::string(2000 + i % 100, 'p'));
+        again.flush();
+    }
+    again.waitForWrites();
+    const int written = writes.count() - 1;
+    EXPECT_GE(written, 1);
+    EXPECT_LT(written, kFlushes / 2);
+    const UserDefault& after = relaunch();
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(after.getIntegerForKey("k" + std::to_string(k)), kFlushes - (kFlushes - k) % 7) << k;
+}
+
+// The process ends (its statics destroyed) right after a flush: the store waits for the file.
+TEST_F(UserDefaultTest, TheStoresDestructionWaitsForTheWrite)
+{
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            UserDefault& writer = UserDefault::getInstance();
+            writer.setIntegerForKey("round", round);
+            writer.setStringForKey("padding", std::string(200000, 'p'));
+            writer.flush();
+            std::exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(relaunch().getIntegerForKey("round"), round);
+    }
+}
+
+// Two processes on one folder, each writing and flushing in a loop, killed at random moments: the file
+// left behind is always one whole flush of one of them.
+TEST_F(UserDefaultTest, TwoProcessesOnOneFolderNeverDamageTheFile)
+{
+    constexpr int kKeys = 20;
+    constexpr int kRounds = 40;
+    std::mt19937 random(11u);
+    int completed = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        pid_t children[2] = {};
+        for (int writerIndex = 0; writerIndex < 2; ++writerIndex)
+        {
+            children[writerIndex] = ::fork();
+            ASSERT_GE(children[writerIndex], 0);
+            if (children[writerIndex] == 0)
+            {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                UserDefault& writer = UserDefault::getInstance();
+                for (int n = 1;; ++n)
+                {
+                    const int value = n * 2 + writerIndex;
+                    for (int k = 0; k < kKeys; ++k)
+                        writer.setIntegerForKey("k" + std::to_string(k), value);
+                    writer.setStringForKey("padding", std::string(8192 + n % 300, static_cast<char>('a' + n % 26)));
+                    writer.flush();
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 15000));
+        for (const pid_t child : children)
+        {
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        }
+
+        LogCapture log;
+        const UserDefault& after = relaunch();
+        ASSERT_EQ(log.count("damaged"), 0) << "round " << round;
+        const int first = after.getIntegerForKey("k0");
+        for (int k = 1; k < kKeys; ++k)
+            ASSERT_EQ(after.getIntegerForKey("k" + std::to_string(k)), first) << "round " << round;
+        completed += first > 0 ? 1 : 0;
+    }
+    EXPECT_GT(completed, 0) << "no child ever completed a write";
 }

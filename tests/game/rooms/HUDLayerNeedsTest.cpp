@@ -286,12 +286,15 @@ TEST(HUDLayerNeeds, ASteadyBarRewritesNoSettingsFile)
     Harness harness;
     ASSERT_NE(runBar(harness), nullptr);
     harness.frames(2);
+    // The file is written behind the frames: what was flushed so far is in it first.
+    engine::UserDefault::getInstance().waitForWrites();
     const std::string file = engine::UserDefault::getInstance().getFilePath();
     struct stat before
     {
     };
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     harness.seconds(2.0);
+    engine::UserDefault::getInstance().waitForWrites();
     struct stat after
     {
     };
