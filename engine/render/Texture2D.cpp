@@ -76,7 +76,8 @@ Texture2D::~Texture2D()
     for (const DeviceCopy& copy : m_deviceCopies)
     {
         copy.renderer->forgetTexture(this);
-        SDL_DestroyTexture(copy.texture);
+        if (copy.texture != nullptr)
+            SDL_DestroyTexture(copy.texture);
     }
 }
 
@@ -210,7 +211,8 @@ void Texture2D::dropDeviceCopy(const Renderer* renderer) const
                            [renderer](const DeviceCopy& copy) { return copy.renderer == renderer; });
     if (it == m_deviceCopies.end())
         return;
-    SDL_DestroyTexture(it->texture);
+    if (it->texture != nullptr)
+        SDL_DestroyTexture(it->texture);
     m_deviceCopies.erase(it);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,12 @@ private:
     struct DeviceCopy
     {
         Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr; // owned
+        SDL_Texture* texture = nullptr; // owned; null for a renderer that draws with its own raster
+        std::unique_ptr<std::uint32_t[]> texels; // the raster's upload: ARGB8888, width × height
+        int width = 0;
+        int height = 0;
         std::uint64_t revision = 0;
+        bool opaque = false; // every texel of the upload has alpha 255
     };
 
     /// Destroys the copy that `renderer` holds; the renderer is going away.
