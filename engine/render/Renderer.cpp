@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -546,14 +547,28 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
     // the last ones, so SDL's triangle sampling lands on the right texel.
     const std::uint8_t* src = texture.getPixels().data();
     std::uint8_t* rows = static_cast<std::uint8_t*>(locked);
-    unsigned alphas = 0xFF;
+    std::uint32_t alphas = 0xFF000000u;
     for (int y = 0; y < height; ++y)
     {
         auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::size_t>(y) * pitch);
-        for (int x = 0; x < width; ++x, src += 4)
+        if constexpr (std::endian::native == std::endian::little)
         {
-            row[x] = std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2];
-            alphas &= src[3];
+            // Bytes r, g, b, a read as one word are a << 24 | b << 16 | g << 8 | r: swap red and blue.
+            for (int x = 0; x < width; ++x, src += 4)
+            {
+                std::uint32_t p;
+                std::memcpy(&p, src, 4);
+                row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+                alphas &= p;
+            }
+        }
+        else
+        {
+            for (int x = 0; x < width; ++x, src += 4)
+            {
+                row[x] = std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2];
+                alphas &= std::uint32_t(src[3]) << 24;
+            }
         }
         if (padded)
             row[width] = row[width - 1];
@@ -563,7 +578,7 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
                     static_cast<std::size_t>(width + 1) * 4);
     if (copy.texture != nullptr)
         SDL_UnlockTexture(copy.texture);
-    copy.opaque = alphas == 0xFF;
+    copy.opaque = (alphas & 0xFF000000u) == 0xFF000000u;
     return true;
 }
 

@@ -117,8 +117,32 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLength, PixelForm
     m_height = pixelsHigh;
     m_contentSize = contentSize;
     m_format = format;
+    if (format == PixelFormat::RGBA8888)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        m_pixels.assign(bytes, bytes + needed);
+        ++m_revision;
+        return true;
+    }
     m_pixels.assign(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4, 0);
     return updateWithData(data, 0, 0, pixelsWide, pixelsHigh);
+}
+
+bool Texture2D::initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || pixels.size() < static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4)
+    {
+        log::warn("render", "Texture2D: no pixels or bad size");
+        return false;
+    }
+    pixels.resize(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4);
+    m_pixels = std::move(pixels);
+    m_width = pixelsWide;
+    m_height = pixelsHigh;
+    m_contentSize = Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    m_format = PixelFormat::RGBA8888;
+    ++m_revision;
+    return true;
 }
 
 bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int width, int height)

@@ -46,6 +46,9 @@ public:
     /// texture unchanged, for an unsupported format, a bad size or too little data.
     bool initWithData(const void* data, std::size_t dataLength, PixelFormat format, int pixelsWide,
                       int pixelsHigh, const Size& contentSize);
+    /// Takes over width × height RGBA8888 pixels (top row first); false (one log line, texture unchanged)
+    /// when there are too few.
+    bool initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh);
     /// Replaces a rectangle of pixels (top row first) from data in the texture's own format.
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
 
