@@ -206,6 +206,44 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
     }
 }
 
+bool Renderer::isParallelogram(const Vertex* q)
+{
+    // Corners bottom-left, bottom-right, top-left, top-right: opposite corners share their midpoint, in
+    // position and texture alike, and the colour is one.
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * std::max(1.0f, std::fabs(a)); };
+    return near(q[0].position.x + q[3].position.x, q[1].position.x + q[2].position.x) &&
+           near(q[0].position.y + q[3].position.y, q[1].position.y + q[2].position.y) &&
+           near(q[0].texCoord.x + q[3].texCoord.x, q[1].texCoord.x + q[2].texCoord.x) &&
+           near(q[0].texCoord.y + q[3].texCoord.y, q[1].texCoord.y + q[2].texCoord.y) && q[0].color == q[1].color &&
+           q[0].color == q[2].color && q[0].color == q[3].color;
+}
+
+void Renderer::rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* q,
+                                   const BlendFunc& blend)
+{
+    if (isOutsideTarget(q, 4) || isClippedAway())
+        return;
+    const detail::Texels* texels = nullptr;
+    detail::Texels uploaded;
+    if (texture != nullptr)
+    {
+        const Texture2D::DeviceCopy* copy = deviceTexture(*texture);
+        if (copy == nullptr)
+            return;
+        uploaded = texelsOf(*copy);
+        texels = &uploaded;
+    }
+    const detail::RasterBlend mode =
+        toRasterBlend(blendModeFor(blend, q[0].color.a == 255 && (texels == nullptr || texels->opaque)));
+    const float height = getSize().height;
+    const auto corner = [&](const Vertex& v) {
+        return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
+    };
+    // Around the quad: bottom-left, bottom-right, top-right, top-left.
+    const detail::RasterVertex corners[4] = {corner(q[0]), corner(q[1]), corner(q[3]), corner(q[2])};
+    raster.drawParallelogram(texels, corners, mode);
+}
+
 detail::Texels Renderer::texelsOf(const Texture2D::DeviceCopy& copy)
 {
     return detail::Texels{copy.texels.get(), copy.width, copy.height, copy.opaque};
@@ -232,6 +270,11 @@ void Renderer::drawQuads(const Texture2D* texture, const Vertex* corners, int qu
         {
             flushQuads(texture, blend);
             drawCopy(texture, copy, blend);
+            continue;
+        }
+        if (detail::SoftwareRaster* raster = m_surface->getRaster(); raster != nullptr && isParallelogram(quad))
+        {
+            rasterParallelogram(*raster, texture, quad, blend);
             continue;
         }
         if (texture == nullptr || !m_surface->needsPaddedTextures() || m_surface->getRaster() != nullptr)

@@ -118,6 +118,9 @@ private:
     bool uprightCopyOf(const Texture2D* texture, const Vertex* quad, UprightCopy& copy) const;
     void drawCopy(const Texture2D* texture, const UprightCopy& copy, const BlendFunc& blend);
     static detail::Texels texelsOf(const Texture2D::DeviceCopy& copy);
+    static bool isParallelogram(const Vertex* quad);
+    void rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* quad,
+                             const BlendFunc& blend);
     void rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
                          int vertexCount, const int* indices, int indexCount, const BlendFunc& blend,
                          bool opaqueColours);

@@ -245,7 +245,22 @@ void SoftwareRaster::finish()
         return;
     m_clearPending = false;
     for (int y = 0; y < m_height; ++y)
-        std::fill_n(m_pixels + static_cast<std::size_t>(y) * m_pitch, m_width, m_clearColour);
+    {
+        std::uint32_t* row = m_pixels + static_cast<std::size_t>(y) * m_pitch;
+        int x = 0;
+#if defined(__SSE2__)
+        // Streamed past the caches: most of a clear is drawn over, and the textures drawn next stay cached.
+        const __m128i colour = _mm_set1_epi32(static_cast<int>(m_clearColour));
+        for (; x < m_width && (reinterpret_cast<std::uintptr_t>(row + x) & 15) != 0; ++x)
+            row[x] = m_clearColour;
+        for (; x + 4 <= m_width; x += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(row + x), colour);
+#endif
+        std::fill(row + x, row + m_width, m_clearColour);
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 void SoftwareRaster::beforeDrawing(int x0, int y0, int x1, int y1, bool replaces)
@@ -332,15 +347,48 @@ void SoftwareRaster::copyRect(const Texels& texels, int sx, int sy, int sw, int 
 void SoftwareRaster::drawTriangle(const Texels* texels, const RasterVertex& a, const RasterVertex& b,
                                   const RasterVertex& c, RasterBlend blend)
 {
+    const RasterVertex corners[3] = {a, b, c};
+    drawConvex(texels, corners, 3, blend);
+}
+
+void SoftwareRaster::drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend)
+{
+    drawConvex(texels, corners, 4, blend);
+}
+
+void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend)
+{
+    // Attributes follow the plane of the first three corners; a fourth lies in it.
+    const RasterVertex& a = corners[0];
+    const RasterVertex& b = corners[1];
+    const RasterVertex& c = corners[2];
     const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (!(std::fabs(area) > 1e-6f) || (texels != nullptr && texels->pixels == nullptr))
         return;
+    float top = a.y;
+    float bottom = a.y;
+    for (int i = 1; i < count; ++i)
+    {
+        top = std::min(top, corners[i].y);
+        bottom = std::max(bottom, corners[i].y);
+    }
     int cy0 = 0, cy1 = 0;
-    centres(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), m_clipY0, m_clipY1, cy0, cy1);
+    centres(top, bottom, m_clipY0, m_clipY1, cy0, cy1);
     if (cy0 >= cy1)
         return;
     finish();
-    const Edge edges[3] = {Edge(a, b, c), Edge(b, c, a), Edge(c, a, b)};
+    // Each edge with a corner off it, to tell its inside.
+    Edge edges[4] = {Edge(a, b, c), Edge(b, c, a), Edge(c, a, b), Edge(c, a, b)};
+    int edgeCount = 3;
+    if (count == 4)
+    {
+        const RasterVertex& d = corners[3];
+        edges[0] = Edge(a, b, c);
+        edges[1] = Edge(b, c, a);
+        edges[2] = Edge(c, d, a);
+        edges[3] = Edge(d, a, b);
+        edgeCount = 4;
+    }
     const auto plane = [&](float fa, float fb, float fc) {
         return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
                      ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
@@ -349,7 +397,9 @@ void SoftwareRaster::drawTriangle(const Texels* texels, const RasterVertex& a, c
     const float th = texels != nullptr ? static_cast<float>(texels->height) : 0.0f;
     const Plane u = plane(a.u * tw, b.u * tw, c.u * tw);
     const Plane v = plane(a.v * th, b.v * th, c.v * th);
-    const bool oneColour = a.color == b.color && b.color == c.color;
+    bool oneColour = true;
+    for (int i = 1; i < count; ++i)
+        oneColour = oneColour && corners[i].color == a.color;
     Plane channels[4];
     if (!oneColour)
     {
@@ -369,8 +419,9 @@ void SoftwareRaster::drawTriangle(const Texels* texels, const RasterVertex& a, c
             float low = -kInfinity;
             float high = kInfinity;
             bool inside = true;
-            for (const Edge& e : edges)
+            for (int k = 0; k < edgeCount; ++k)
             {
+                const Edge& e = edges[k];
                 if (e.horizontal)
                     inside = inside && (e.insideBelow ? yc >= e.y0 : yc < e.y0);
                 else if (e.bounds == Edge::Bound::Upper)

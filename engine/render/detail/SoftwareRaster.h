@@ -59,7 +59,12 @@ public:
     void drawTriangle(const Texels* texels, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       RasterBlend blend);
 
+    /// Corners in order around it; each corner's attributes lie in the plane of the first three (an affine
+    /// image of a rectangle, as a turned or sheared sprite is). Drawn once, with no seam inside.
+    void drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend);
+
 private:
+    void drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend);
     /// Settles a pending clear before drawing into [x0, x1) × [y0, y1); `replaces`: every pixel there is
     /// replaced whatever was below.
     void beforeDrawing(int x0, int y0, int x1, int y1, bool replaces);
