@@ -194,6 +194,8 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
         return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
     };
     const int count = indices != nullptr ? indexCount : vertexCount;
+    if (count == 6 && drawnAsParallelogram(raster, texels, vertices, vertexCount, indices, mode))
+        return;
     for (int t = 0; t + 2 < count; t += 3)
     {
         int k[3] = {t, t + 1, t + 2};
@@ -204,6 +206,50 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
             continue;
         raster.drawTriangle(texels, corner(k[0]), corner(k[1]), corner(k[2]), mode);
     }
+}
+
+bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels,
+                                    const Vertex* vertices, int vertexCount, const int* indices,
+                                    detail::RasterBlend mode)
+{
+    // Two triangles that share an edge and make a parallelogram (a skeleton's region attachment) are one
+    // quad: its corners around it are the first triangle's own corner, a shared one, the second's own, the
+    // other shared one.
+    int k[6] = {0, 1, 2, 3, 4, 5};
+    if (indices != nullptr)
+        for (int i = 0; i < 6; ++i)
+            k[i] = indices[i];
+    for (int index : k)
+        if (index < 0 || index >= vertexCount)
+            return false;
+    int shared[2] = {-1, -1};
+    int sharedCount = 0;
+    int own1 = -1;
+    for (int i = 0; i < 3; ++i)
+    {
+        const bool inSecond = k[i] == k[3] || k[i] == k[4] || k[i] == k[5];
+        if (inSecond && sharedCount < 2)
+            shared[sharedCount++] = k[i];
+        else if (!inSecond)
+            own1 = k[i];
+    }
+    int own2 = -1;
+    for (int i = 3; i < 6; ++i)
+        if (k[i] != shared[0] && k[i] != shared[1])
+            own2 = k[i];
+    if (sharedCount != 2 || own1 < 0 || own2 < 0 || shared[0] == shared[1] || own1 == own2)
+        return false;
+    // In drawQuad's corner order the diagonals are 0-3 and 1-2.
+    const Vertex quad[4] = {vertices[own1], vertices[shared[0]], vertices[shared[1]], vertices[own2]};
+    if (!isParallelogram(quad))
+        return false;
+    const float height = getSize().height;
+    const auto corner = [&](const Vertex& v) {
+        return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
+    };
+    const detail::RasterVertex corners[4] = {corner(quad[0]), corner(quad[1]), corner(quad[3]), corner(quad[2])};
+    raster.drawParallelogram(texels, corners, mode);
+    return true;
 }
 
 bool Renderer::isParallelogram(const Vertex* q)

@@ -24,6 +24,7 @@ namespace detail {
 class RenderSurface;
 class SoftwareRaster;
 struct Texels;
+enum class RasterBlend;
 } // namespace detail
 
 /// Draws frames into an SDL window or into a software surface in memory. Coordinates are points in GL
@@ -119,6 +120,8 @@ private:
     void drawCopy(const Texture2D* texture, const UprightCopy& copy, const BlendFunc& blend);
     static detail::Texels texelsOf(const Texture2D::DeviceCopy& copy);
     static bool isParallelogram(const Vertex* quad);
+    bool drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels, const Vertex* vertices,
+                              int vertexCount, const int* indices, detail::RasterBlend mode);
     void rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* quad,
                              const BlendFunc& blend);
     void rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,

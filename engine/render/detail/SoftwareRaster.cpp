@@ -244,19 +244,24 @@ void SoftwareRaster::finish()
     if (!m_clearPending)
         return;
     m_clearPending = false;
-    for (int y = 0; y < m_height; ++y)
+    fillRows(0, m_height, m_clearColour);
+}
+
+void SoftwareRaster::fillRows(int first, int last, std::uint32_t argb)
+{
+    for (int y = first; y < last; ++y)
     {
         std::uint32_t* row = m_pixels + static_cast<std::size_t>(y) * m_pitch;
         int x = 0;
 #if defined(__SSE2__)
         // Streamed past the caches: most of a clear is drawn over, and the textures drawn next stay cached.
-        const __m128i colour = _mm_set1_epi32(static_cast<int>(m_clearColour));
+        const __m128i colour = _mm_set1_epi32(static_cast<int>(argb));
         for (; x < m_width && (reinterpret_cast<std::uintptr_t>(row + x) & 15) != 0; ++x)
-            row[x] = m_clearColour;
+            row[x] = argb;
         for (; x + 4 <= m_width; x += 4)
             _mm_stream_si128(reinterpret_cast<__m128i*>(row + x), colour);
 #endif
-        std::fill(row + x, row + m_width, m_clearColour);
+        std::fill(row + x, row + m_width, argb);
     }
 #if defined(__SSE2__)
     _mm_sfence();
@@ -265,9 +270,15 @@ void SoftwareRaster::finish()
 
 void SoftwareRaster::beforeDrawing(int x0, int y0, int x1, int y1, bool replaces)
 {
-    // A frame's background usually replaces every pixel: then the clear before it is skipped.
-    if (m_clearPending && replaces && x0 == 0 && y0 == 0 && x1 == m_width && y1 == m_height)
+    // A frame's background usually replaces whole rows, often all of them: the clear is left to the rows
+    // it does not cover.
+    if (m_clearPending && replaces && x0 == 0 && x1 == m_width)
+    {
         m_clearPending = false;
+        fillRows(0, y0, m_clearColour);
+        fillRows(y1, m_height, m_clearColour);
+        return;
+    }
     finish();
 }
 

@@ -46,7 +46,8 @@ public:
 
     /// Device pixels; the whole target when `clip` is false. Empty rectangles clip everything away.
     void setClip(bool clip, int x = 0, int y = 0, int width = 0, int height = 0);
-    /// Takes effect with the next drawing, or finish(); skipped when that drawing replaces every pixel.
+    /// Takes effect with the next drawing, or finish(); left to the rows that drawing does not replace when
+    /// it replaces whole rows.
     void clear(std::uint32_t argb);
     /// Every pixel drawn: call before reading them.
     void finish();
@@ -68,6 +69,7 @@ private:
     /// Settles a pending clear before drawing into [x0, x1) × [y0, y1); `replaces`: every pixel there is
     /// replaced whatever was below.
     void beforeDrawing(int x0, int y0, int x1, int y1, bool replaces);
+    void fillRows(int first, int last, std::uint32_t argb);
     /// The covered pixel range [first, last) for centres in [low, high), within [clipLow, clipHigh).
     static void centres(float low, float high, int clipLow, int clipHigh, int& first, int& last);
 
