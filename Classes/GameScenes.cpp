@@ -3,8 +3,14 @@
 #include "minigames/Mini_game_Level_Screen.h"
 #include "minigames/arcade/Bounce_the_kitty.h"
 #include "minigames/arcade/Build_with_kitty.h"
+#include "minigames/arcade/Goal_with_kitty.h"
+#include "minigames/grid/HelloWorld.h"
+#include "minigames/grid/L4_FeedTheCandy.h"
+#include "minigames/grid/L8_TreatKitty.h"
+#include "minigames/grid/L9_LeapKitty.h"
 #include "minigames/tap/Connect_the_kitty.h"
 #include "minigames/tap/Double_tap_the_kitty.h"
+#include "minigames/tap/Palce_the_kitty.h"
 #include "minigames/tap/Tap_Tap_Cat.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
@@ -18,6 +24,7 @@
 #include "rooms/Kitchen_View_Food.h"
 #include "rooms/Kitchen_stall_view.h"
 #include "rooms/SleepingView.h"
+#include "rooms/ToiletView.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -43,12 +50,19 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"DJView", &DJView::createScene},
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
+    {"ToiletView", &ToiletView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"Build_with_kitty", &Build_with_kitty::createScene},
     {"Bounce_the_kitty", &Bounce_the_kitty::createScene},
     {"Tap_Tap_Cat", &Tap_Tap_Cat::createScene},
     {"Connect_the_kitty", &Connect_the_kitty::createScene},
     {"Double_tap_the_kitty", &Double_tap_the_kitty::createScene},
+    {"Palce_the_kitty", &Palce_the_kitty::createScene},
+    {"Goal_with_kitty", &Goal_with_kitty::createScene},
+    {"L8_TreatKitty", &L8_TreatKitty::createScene},
+    {"L9_LeapKitty", &L9_LeapKitty::createScene},
+    {"L4_FeedTheCandy", &L4_FeedTheCandy::createScene},
+    {"HelloWorld", &HelloWorld::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},

@@ -197,6 +197,7 @@ int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptComman
         if (!execute(runner, *it, status))
             break;
     }
+    runner.fingers().flushMoves();
     return status;
 }
 
@@ -278,6 +279,11 @@ struct Execution
     {
         return succeeded(StateDump::write(dump.file, runner.elapsedSeconds()));
     }
+    bool operator()(const ScriptCommand::Open& open) const
+    {
+        runner.open(open.className);
+        return true;
+    }
     bool operator()(const ScriptCommand::Quit&) const { return false; }
 
     bool succeeded(bool written) const
@@ -292,6 +298,9 @@ struct Execution
 
 bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
 {
+    // Move lines wait for the frame boundary; whatever comes next goes after them.
+    if (!command.is<ScriptCommand::Move>())
+        runner.fingers().flushMoves();
     return std::visit(Execution{runner, status}, command.action);
 }
 

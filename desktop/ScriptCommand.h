@@ -18,7 +18,7 @@ struct ScriptCommand
     };
     struct Frames
     {
-        int count = 0;
+        std::int64_t count = 0;
     };
     struct Tap
     {
@@ -78,12 +78,16 @@ struct ScriptCommand
     {
         std::string file;
     };
+    struct Open
+    {
+        std::string className; // a row of the scene table
+    };
     struct Quit
     {
     };
 
     using Action = std::variant<Quit, Wait, Frames, Tap, Down, Move, Up, Drag, Key, Notice, Set, Background, Foreground,
-                                Clock, Shot, Dump>;
+                                Clock, Shot, Dump, Open>;
 
     int line = 0; // 1-based line number in the script
     Action action;
