@@ -1,6 +1,7 @@
 #include "render/Image.h"
 
 #include "base/Log.h"
+#include "render/detail/PngCodec.h"
 #include "render/detail/SdlHandles.h"
 #include "render/detail/ResourceFiles.h"
 
@@ -55,6 +56,19 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
     if (data == nullptr || length == 0)
         return false;
+    if (detail::PngCodec::isPng(data, length))
+    {
+        // Decoded straight into RGBA: no intermediate surface to convert and copy.
+        detail::PngCodec::Decoded decoded;
+        if (!detail::PngCodec::decode(data, length, decoded))
+            return false;
+        m_pixels = std::move(decoded.rgba);
+        m_width = decoded.width;
+        m_height = decoded.height;
+        m_hasAlpha = decoded.hasAlpha;
+        m_premultiplied = false;
+        return true;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
     detail::SurfacePtr loaded(IMG_Load_RW(stream, 1));
     if (!loaded)
@@ -64,12 +78,14 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
         return false;
     const int width = rgba->w;
     const int height = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height * 4);
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(width) * 4);
+    {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        pixels.insert(pixels.end(), row, row + static_cast<std::size_t>(width) * 4);
+    }
     SDL_UnlockSurface(rgba.get());
     m_pixels = std::move(pixels);
     m_width = width;
@@ -96,6 +112,13 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
     return true;
 }
 
+std::vector<std::uint8_t> Image::releasePixels()
+{
+    m_width = 0;
+    m_height = 0;
+    return std::move(m_pixels);
+}
+
 Color4B Image::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
@@ -111,16 +134,10 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const
         log::warn("render", "Image: nothing to save to \"" + path + "\"");
         return false;
     }
-    // SDL only reads the pixels through this surface.
-    detail::SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
-                                                               m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32));
-    detail::SurfacePtr converted;
-    if (view && isToRGB)
-        converted.reset(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0));
-    SDL_Surface* toSave = isToRGB ? converted.get() : view.get();
-    if (toSave == nullptr || IMG_SavePNG(toSave, path.c_str()) != 0)
+    std::string error;
+    if (!detail::PngCodec::write(path, m_pixels.data(), m_width, m_height, isToRGB, error))
     {
-        log::warn("render", "Image: cannot write \"" + path + "\": " + SDL_GetError());
+        log::warn("render", "Image: cannot write \"" + path + "\": " + error);
         return false;
     }
     return true;

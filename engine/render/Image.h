@@ -34,6 +34,8 @@ public:
     /// Whether the source had an alpha channel (raw data always has one).
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPremultipliedAlpha() const { return m_premultiplied; }
+    /// Hands the pixels over; the image is empty (0 × 0) afterwards.
+    std::vector<std::uint8_t> releasePixels();
     /// Column x from the left, row y from the top; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
 

@@ -22,7 +22,10 @@ class Scene;
 
 namespace detail {
 class RenderSurface;
-}
+class SoftwareRaster;
+struct Texels;
+enum class RasterBlend;
+} // namespace detail
 
 /// Draws frames into an SDL window or into a software surface in memory. Coordinates are points in GL
 /// orientation (origin bottom-left, y up) over the target's size. Textures are uploaded lazily, once per
@@ -82,31 +85,55 @@ public:
     /// target cannot be read.
     Image* newImage();
 
-    /// Upright quads that show their texels one to one are copied texel for texel (the software surface's
-    /// triangle sampling can miss a texel along a seam). Off by default; render targets switch it on, since
-    /// the game computes from what they read back.
+    /// Upright, unmirrored quads on whole texels are always drawn as rectangle copies. With exact copies,
+    /// mirrored ones that show their texels one to one on whole pixels are copied texel for texel too (the
+    /// software surface's triangle sampling can miss a texel along a seam). Off by default; render targets
+    /// switch it on, since the game computes from what they read back.
     void setExactUprightCopies(bool exact) { m_exactUprightCopies = exact; }
 
 private:
     friend class Texture2D;
 
-    /// The upload of `texture` to this renderer, made or refreshed as needed; nullptr for an empty texture.
-    SDL_Texture* deviceTexture(const Texture2D& texture);
+    /// An upright quad drawn as a rectangle copy (or fill): its target in device pixels, its source in
+    /// texels, mirroring and colour.
+    struct UprightCopy
+    {
+        int source[4] = {}; // x, y, width, height
+        float target[4] = {};
+        int flip = 0;
+        Color4B color;
+    };
+
+    /// This renderer's upload of `texture`, made or refreshed as needed; nullptr for an empty texture.
+    const Texture2D::DeviceCopy* deviceTexture(const Texture2D& texture);
     /// This renderer's upload of the texture, made (or remade at a new size) as needed; nullptr on failure.
     Texture2D::DeviceCopy* deviceCopyFor(const Texture2D& texture);
-    void upload(const Texture2D& texture, SDL_Texture* device);
+    bool upload(const Texture2D& texture, Texture2D::DeviceCopy& copy);
     /// The texture is going away and has destroyed its upload.
     void forgetTexture(const Texture2D* texture);
     bool isOutsideTarget(const Vertex* vertices, int count) const;
-    /// A quad that is an upright rectangle on whole pixels showing its texels one to one (flips allowed)
-    /// drawn as an exact copy. False, nothing drawn, for any other quad.
-    bool drawUprightCopy(const Texture2D& texture, const Vertex* quad, const BlendFunc& blend);
+    bool isClippedAway() const;
+    /// Whether the quad is an upright rectangle with an unturned, unmirrored texture rectangle on whole
+    /// texels and one colour (mirrored too, on render targets, when it shows its texels one to one); then
+    /// `copy` says how to draw it.
+    bool uprightCopyOf(const Texture2D* texture, const Vertex* quad, UprightCopy& copy) const;
+    void drawCopy(const Texture2D* texture, const UprightCopy& copy, const BlendFunc& blend);
+    static detail::Texels texelsOf(const Texture2D::DeviceCopy& copy);
+    static bool isParallelogram(const Vertex* quad);
+    bool drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels, const Vertex* vertices,
+                              int vertexCount, const int* indices, detail::RasterBlend mode);
+    void rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* quad,
+                             const BlendFunc& blend);
+    void rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
+                         int vertexCount, const int* indices, int indexCount, const BlendFunc& blend,
+                         bool opaqueColours);
+    /// Draws the quads batched as triangles so far.
+    void flushQuads(const Texture2D* texture, const BlendFunc& blend);
     void applyClip();
 
     std::unique_ptr<detail::RenderSurface> m_surface;
     std::unordered_set<const Texture2D*> m_uploaded; // textures holding an upload for this renderer
     std::vector<Rect> m_clipStack;                    // device pixels, y down
-    std::vector<std::uint8_t> m_padded;               // scratch for padded uploads
     std::vector<SDL_Vertex> m_deviceVertices;         // scratch for drawing
     std::vector<Vertex> m_fanVertices;                // scratch for quads drawn as fans
     std::vector<int> m_quadIndices;                   // scratch for quads

@@ -76,7 +76,8 @@ Texture2D::~Texture2D()
     for (const DeviceCopy& copy : m_deviceCopies)
     {
         copy.renderer->forgetTexture(this);
-        SDL_DestroyTexture(copy.texture);
+        if (copy.texture != nullptr)
+            SDL_DestroyTexture(copy.texture);
     }
 }
 
@@ -116,8 +117,32 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLength, PixelForm
     m_height = pixelsHigh;
     m_contentSize = contentSize;
     m_format = format;
+    if (format == PixelFormat::RGBA8888)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        m_pixels.assign(bytes, bytes + needed);
+        ++m_revision;
+        return true;
+    }
     m_pixels.assign(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4, 0);
     return updateWithData(data, 0, 0, pixelsWide, pixelsHigh);
+}
+
+bool Texture2D::initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || pixels.size() < static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4)
+    {
+        log::warn("render", "Texture2D: no pixels or bad size");
+        return false;
+    }
+    pixels.resize(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4);
+    m_pixels = std::move(pixels);
+    m_width = pixelsWide;
+    m_height = pixelsHigh;
+    m_contentSize = Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    m_format = PixelFormat::RGBA8888;
+    ++m_revision;
+    return true;
 }
 
 bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int width, int height)
@@ -210,7 +235,8 @@ void Texture2D::dropDeviceCopy(const Renderer* renderer) const
                            [renderer](const DeviceCopy& copy) { return copy.renderer == renderer; });
     if (it == m_deviceCopies.end())
         return;
-    SDL_DestroyTexture(it->texture);
+    if (it->texture != nullptr)
+        SDL_DestroyTexture(it->texture);
     m_deviceCopies.erase(it);
 }
 

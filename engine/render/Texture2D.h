@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     /// texture unchanged, for an unsupported format, a bad size or too little data.
     bool initWithData(const void* data, std::size_t dataLength, PixelFormat format, int pixelsWide,
                       int pixelsHigh, const Size& contentSize);
+    /// Takes over width × height RGBA8888 pixels (top row first); false (one log line, texture unchanged)
+    /// when there are too few.
+    bool initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh);
     /// Replaces a rectangle of pixels (top row first) from data in the texture's own format.
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
 
@@ -80,8 +84,12 @@ private:
     struct DeviceCopy
     {
         Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr; // owned
+        SDL_Texture* texture = nullptr; // owned; null for a renderer that draws with its own raster
+        std::unique_ptr<std::uint32_t[]> texels; // the raster's upload: ARGB8888, width × height
+        int width = 0;
+        int height = 0;
         std::uint64_t revision = 0;
+        bool opaque = false; // every texel of the upload has alpha 255
     };
 
     /// Destroys the copy that `renderer` holds; the renderer is going away.

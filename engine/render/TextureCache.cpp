@@ -126,7 +126,15 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
     const std::vector<unsigned char> bytes = detail::readFile(fullPath);
     auto* image = Image::create();
     auto* texture = Texture2D::create();
-    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()) || !texture->initWithImage(image))
+    bool loaded = !bytes.empty() && image->initWithImageData(bytes.data(), bytes.size());
+    if (loaded)
+    {
+        // The decoded pixels move into the texture: a large background is never copied.
+        const int width = image->getWidth();
+        const int height = image->getHeight();
+        loaded = texture->initWithRgba(image->releasePixels(), width, height);
+    }
+    if (!loaded)
     {
         if (report)
             log::warn("render", "TextureCache: cannot read image \"" + path + "\"");

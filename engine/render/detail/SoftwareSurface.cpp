@@ -11,23 +11,18 @@ std::unique_ptr<SoftwareSurface> SoftwareSurface::create(int width, int height)
         log::warn("render", "software surface: bad size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface)
     {
         log::warn("render", std::string("software surface: ") + SDL_GetError());
         return nullptr;
     }
-    SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer)
-    {
-        log::warn("render", std::string("software renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    return std::make_unique<SoftwareSurface>(std::move(surface), std::move(renderer));
+    return std::make_unique<SoftwareSurface>(std::move(surface));
 }
 
-SoftwareSurface::SoftwareSurface(SurfacePtr surface, SdlRendererPtr renderer)
-    : m_surface(std::move(surface)), m_renderer(std::move(renderer))
+SoftwareSurface::SoftwareSurface(SurfacePtr surface)
+    : m_surface(std::move(surface)),
+      m_raster(static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch / 4)
 {
 }
 
@@ -36,17 +31,25 @@ Size SoftwareSurface::getSize() const
     return Size(static_cast<float>(m_surface->w), static_cast<float>(m_surface->h));
 }
 
-void SoftwareSurface::present()
-{
-    SDL_RenderFlush(m_renderer.get());
-}
-
 bool SoftwareSurface::readPixels(std::vector<std::uint8_t>& rgba)
 {
+    m_raster.finish();
     const int w = m_surface->w;
     const int h = m_surface->h;
-    rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    return SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    rgba.clear();
+    rgba.reserve(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+    {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(m_surface->pixels) +
+                                                                 static_cast<std::size_t>(y) * m_surface->pitch);
+        for (int x = 0; x < w; ++x)
+        {
+            const std::uint32_t p = row[x];
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                     static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+        }
+    }
+    return true;
 }
 
 } // namespace engine::detail
