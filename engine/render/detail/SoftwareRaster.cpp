@@ -163,8 +163,9 @@ inline int texelIndex(float t, int size)
 {
     if (!(t > 0.0f))
         return 0;
-    const int i = static_cast<int>(t);
-    return i < size ? i : size - 1;
+    if (t >= static_cast<float>(size))
+        return size - 1;
+    return static_cast<int>(t);
 }
 
 /// A triangle's edge between two corners, written the same way whichever triangle it belongs to, so
@@ -284,7 +285,12 @@ void SoftwareRaster::beforeDrawing(int x0, int y0, int x1, int y1, bool replaces
 
 void SoftwareRaster::centres(float low, float high, int clipLow, int clipHigh, int& first, int& last)
 {
-    // Pixel i is covered when low <= i + 0.5 < high.
+    // Pixel i is covered when low <= i + 0.5 < high; nothing is when either is not a number.
+    if (!(low <= high))
+    {
+        first = last = clipLow;
+        return;
+    }
     const float a = std::ceil(low - 0.5f);
     const float b = std::ceil(high - 0.5f);
     first = a < static_cast<float>(clipLow) ? clipLow : (a > static_cast<float>(clipHigh) ? clipHigh : static_cast<int>(a));
