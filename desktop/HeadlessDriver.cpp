@@ -9,8 +9,10 @@
 #include "TraceWriter.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "core/SceneTable.h"
 #include "platform/UserDefault.h"
 #include "render/Renderer.h"
+#include "scene/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,6 +279,12 @@ struct Execution
     bool operator()(const ScriptCommand::Dump& dump) const
     {
         return succeeded(StateDump::write(dump.file, runner.elapsedSeconds()));
+    }
+    bool operator()(const ScriptCommand::Open& open) const
+    {
+        // The parser has found the class in the table.
+        engine::Director::getInstance().pushScene(game::SceneTable::find(open.scene)());
+        return true;
     }
     bool operator()(const ScriptCommand::Quit&) const { return false; }
 

@@ -78,12 +78,16 @@ struct ScriptCommand
     {
         std::string file;
     };
+    struct Open
+    {
+        std::string scene; // a layer class name of the scene table
+    };
     struct Quit
     {
     };
 
     using Action = std::variant<Quit, Wait, Frames, Tap, Down, Move, Up, Drag, Key, Notice, Set, Background, Foreground,
-                                Clock, Shot, Dump>;
+                                Clock, Shot, Dump, Open>;
 
     int line = 0; // 1-based line number in the script
     Action action;

@@ -2,6 +2,7 @@
 
 #include "ClockText.h"
 #include "core/BackKey.h"
+#include "core/SceneTable.h"
 
 #include <charconv>
 #include <cmath>
@@ -293,6 +294,18 @@ template <class Bare> bool readBare(Arguments& args, Action& action)
     return true;
 }
 
+/// open CLASS: a screen of the scene table, by its layer class name.
+bool readOpen(Arguments& args, Action& action)
+{
+    std::string scene;
+    if (!args.word(scene, "CLASS") || !args.end())
+        return false;
+    if (game::SceneTable::find(scene) == nullptr)
+        return args.fail("no scene class '" + scene + "'");
+    action = ScriptCommand::Open{std::move(scene)};
+    return true;
+}
+
 struct VerbRow
 {
     VerbInfo info;
@@ -315,6 +328,7 @@ const VerbRow kVerbs[] = {
     {{"clock", "clock YYYY-MM-DDTHH:MM"}, &readClock},
     {{"shot", "shot FILE"}, &readFile<ScriptCommand::Shot>},
     {{"dump", "dump FILE"}, &readFile<ScriptCommand::Dump>},
+    {{"open", "open CLASS"}, &readOpen},
     {{"quit", "quit"}, &readBare<ScriptCommand::Quit>},
 };
 

@@ -1,11 +1,11 @@
 #include "minigames/arcade/Drive_the_kitty.h"
 
+#include "actions/Hide.h"
 #include "actions/MoveTo.h"
 #include "actions/RotateTo.h"
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Spawn.h"
-#include "actions/Hide.h"
 #include "base/Random.h"
 #include "core/GameGlobals.h"
 #include "minigames/ScoreBoard.h"
@@ -201,8 +201,8 @@ void Drive_the_kitty::fun_btn_UpAction(engine::Ref* sender)
         return;
     Tap_Sound();
     const float s = ScreenScaleFactor;
-    engine::Action* pulse = engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.8f * s),
-                                                     engine::ScaleTo::create(0.2f, 0.7f * s));
+    engine::Action* pulse =
+        engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.8f * s), engine::ScaleTo::create(0.2f, 0.7f * s));
     pulse->setTag(TAG_SCALE_PULSE);
     button->runAction(pulse);
     if (Kitty_Skeleton != nullptr)
@@ -298,7 +298,8 @@ void Drive_the_kitty::scroll(float step)
     const float dx = step * ScreenRatioX;
     for (engine::Sprite* tile : Road_Tiles)
         if (tile != nullptr)
-            tile->runAction(engine::MoveTo::create(kScrollSeconds, Vec2(tile->getPositionX() - dx, tile->getPositionY())));
+            tile->runAction(
+                engine::MoveTo::create(kScrollSeconds, Vec2(tile->getPositionX() - dx, tile->getPositionY())));
     // Positions read here are those from before the moves just started.
     const float wrapX = -2048.0f * ScreenRatioX - static_cast<float>(I5_Width + 88);
     for (std::size_t k = 0; k < Road_Tiles.size(); ++k)
@@ -311,7 +312,8 @@ void Drive_the_kitty::scroll(float step)
     recyclePassedItems();
     for (ItemRange* range : {&m_cones, &m_clocks, &m_arrows})
         for (const auto& item : range->items)
-            item->runAction(engine::MoveTo::create(kScrollSeconds, Vec2(item->getPositionX() - dx, item->getPositionY())));
+            item->runAction(
+                engine::MoveTo::create(kScrollSeconds, Vec2(item->getPositionX() - dx, item->getPositionY())));
 }
 
 void Drive_the_kitty::fun_Reset_Speed(float)

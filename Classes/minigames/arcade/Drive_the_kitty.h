@@ -75,16 +75,16 @@ public:
     int Arrow_First_Tag = TAG_ARROW_BASE;
     /// Cones that passed the left edge and left the layer.
     int Cones_Recycled = 0;
-    engine::Layer* Road_Layer = nullptr;                // a child
-    std::array<engine::Sprite*, 4> Road_Tiles{};        // children of Road_Layer
-    engine::MenuItemImage* Btn_Up = nullptr;            // child of Btn_Menu
-    engine::Menu* Btn_Menu = nullptr;                   // a child
-    engine::MenuItemImage* Btn_Down = nullptr;          // child of Btn_Menu
+    engine::Layer* Road_Layer = nullptr;         // a child
+    std::array<engine::Sprite*, 4> Road_Tiles{}; // children of Road_Layer
+    engine::MenuItemImage* Btn_Up = nullptr;     // child of Btn_Menu
+    engine::Menu* Btn_Menu = nullptr;            // a child
+    engine::MenuItemImage* Btn_Down = nullptr;   // child of Btn_Menu
     std::array<float, 3> Lane_Y{};
-    engine::Sprite* Last_Cone = nullptr;                // a child while in play
-    engine::Sprite* Last_Clock = nullptr;               // a child while in play
-    engine::Sprite* Last_Arrow = nullptr;               // a child while in play
-    SkeletonAnimation* Kitty_Skeleton = nullptr;        // a child
+    engine::Sprite* Last_Cone = nullptr;         // a child while in play
+    engine::Sprite* Last_Clock = nullptr;        // a child while in play
+    engine::Sprite* Last_Arrow = nullptr;        // a child while in play
+    SkeletonAnimation* Kitty_Skeleton = nullptr; // a child
 
 private:
     /// The items of one kind still in play, in tag order, and their tag range.

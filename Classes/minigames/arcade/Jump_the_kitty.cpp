@@ -54,9 +54,14 @@ constexpr int kClockZ = 12;
 constexpr float kFrameSeconds = 0.05f;
 
 // Trees 1..8 on mountain panel 1, in its own coordinates; the other twelve stay parked.
-constexpr std::array<Vec2, 8> kTreePlaces = {{{370.0f, 155.0f}, {670.0f, 145.0f}, {970.0f, 145.0f}, {1270.0f, 145.0f},
-                                               {1570.0f, 145.0f}, {1870.0f, 145.0f}, {2170.0f, 145.0f},
-                                               {2470.0f, 145.0f}}};
+constexpr std::array<Vec2, 8> kTreePlaces = {{{370.0f, 155.0f},
+                                              {670.0f, 145.0f},
+                                              {970.0f, 145.0f},
+                                              {1270.0f, 145.0f},
+                                              {1570.0f, 145.0f},
+                                              {1870.0f, 145.0f},
+                                              {2170.0f, 145.0f},
+                                              {2470.0f, 145.0f}}};
 
 void playEffect(const char* file)
 {
@@ -352,8 +357,8 @@ void Jump_the_kitty::hop(engine::MenuItemImage* button, int kind)
     Hop_Kind = kind;
     playEffect("tap button.mp3");
     const float s = ScreenScaleFactor;
-    button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.8f * s),
-                                               engine::ScaleTo::create(0.2f, 0.7f * s)));
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.8f * s), engine::ScaleTo::create(0.2f, 0.7f * s)));
     fun_backGround_Move();
     Hop_Allowed = false;
     if (longHop)
@@ -376,7 +381,8 @@ void Jump_the_kitty::hop(engine::MenuItemImage* button, int kind)
         // A long hop adds its move to whatever the node runs; a short hop starts afresh.
         if (!longHop)
             node->stopAllActions();
-        node->runAction(engine::MoveTo::create(longHop ? 0.3f : 0.1f, Vec2(node->getPositionX() - dx, node->getPositionY())));
+        node->runAction(
+            engine::MoveTo::create(longHop ? 0.3f : 0.1f, Vec2(node->getPositionX() - dx, node->getPositionY())));
     });
 }
 
@@ -429,15 +435,18 @@ void Jump_the_kitty::fall()
         const Vec2 below(384.0f, 252.0f);
         Pet->stopAllActions();
         Pet->runAction(engine::Sequence::create(
-            engine::Hide::create(), engine::DelayTime::create(2.0f), engine::Show::create(), engine::Place::create(below),
-            engine::Spawn::create(engine::FadeIn::create(0.2f), engine::JumpTo::create(0.2f, below, 100.0f * ScreenRatioX, 1)),
+            engine::Hide::create(), engine::DelayTime::create(2.0f), engine::Show::create(),
+            engine::Place::create(below),
+            engine::Spawn::create(engine::FadeIn::create(0.2f),
+                                  engine::JumpTo::create(0.2f, below, 100.0f * ScreenRatioX, 1)),
             engine::Place::create(kPetPlace)));
     }
     const float dx = 200.0f * ScreenRatioX;
     forEachLive([&](engine::Node* node) {
         node->stopAllActions();
         node->runAction(engine::Sequence::create(
-            engine::DelayTime::create(2.0f), engine::MoveTo::create(0.1f, Vec2(node->getPositionX() + dx, node->getPositionY()))));
+            engine::DelayTime::create(2.0f),
+            engine::MoveTo::create(0.1f, Vec2(node->getPositionX() + dx, node->getPositionY()))));
     });
     scheduleOnce(schedule_selector(Jump_the_kitty::fun_Check_Back_Coin_Time), 2.3f);
 }
@@ -482,8 +491,8 @@ void Jump_the_kitty::takeClock(engine::Node* clock)
     if (ScoreBoard* board = getBoard(); board != nullptr && board->Timer_Count > 0)
         board->Timer_Count += 5;
     m_takenClocks.insert(clock->getTag());
-    clock->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, Vec2(100.0f, 900.0f)), engine::Hide::create(),
-                                              engine::Place::create(kParked)));
+    clock->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, Vec2(100.0f, 900.0f)),
+                                              engine::Hide::create(), engine::Place::create(kParked)));
     scheduleOnce(schedule_selector(Jump_the_kitty::fun_ResertTimerParticle), 0.3f);
 }
 

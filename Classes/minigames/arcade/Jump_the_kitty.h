@@ -71,7 +71,7 @@ public:
     int Batch_Size = 0;
     bool Hop_Allowed = true;
     int Hop_Kind = 0;
-    std::array<engine::Sprite*, 5> Clouds{};          // children
+    std::array<engine::Sprite*, 5> Clouds{};           // children
     engine::MenuItemImage* Short_Hop_Button = nullptr; // child of Hop_Menu
     engine::Menu* Hop_Menu = nullptr;                  // a child
     engine::MenuItemImage* Long_Hop_Button = nullptr;  // child of Hop_Menu

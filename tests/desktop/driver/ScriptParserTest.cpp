@@ -80,3 +80,15 @@ TEST(ScriptParser, BlankAndCommentLinesAreSkippedAndTheFirstBadLineIsNamed)
     EXPECT_FALSE(ScriptParser::parse("wait 1\nwait 1 2\nnonsense\n", error).has_value());
     EXPECT_EQ(error.line, 2);
 }
+
+TEST(ScriptParser, OpenTakesOneScreenOfTheSceneTable)
+{
+    EXPECT_EQ(as<ScriptCommand::Open>("open Jump_the_kitty").scene, "Jump_the_kitty");
+    EXPECT_EQ(as<ScriptCommand::Open>("open Drive_the_kitty  # the road").scene, "Drive_the_kitty");
+    for (const char* line : {"open", "open NoSuchScreen", "open Drive_the_kitty Jump_the_kitty"})
+    {
+        std::string message;
+        EXPECT_FALSE(ScriptParser::parseLine(line, 3, message).has_value()) << line;
+        EXPECT_NE(message.find("open CLASS"), std::string::npos) << line << ": " << message;
+    }
+}

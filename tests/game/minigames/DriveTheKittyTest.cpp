@@ -212,7 +212,8 @@ TEST(DriveTheKitty, LaneButtonsMoveThePetOneLaneWithinTheRoad)
     };
     const std::vector<Case> cases = {
         {"down in lane 1 is refused", {{false, false, 1, false}}},
-        {"up twice to the top, a third is refused", {{true, false, 2, true}, {true, false, 3, true}, {true, false, 3, false}}},
+        {"up twice to the top, a third is refused",
+         {{true, false, 2, true}, {true, false, 3, true}, {true, false, 3, false}}},
         {"the same button again within its pulse", {{true, false, 2, true}, {true, true, 2, false}}},
         {"up then down at once", {{true, false, 2, true}, {false, true, 1, true}}},
     };
@@ -232,7 +233,8 @@ TEST(DriveTheKitty, LaneButtonsMoveThePetOneLaneWithinTheRoad)
                 pressDown(harness);
             EXPECT_EQ(play->Current_Lane, press.laneAfter) << c.name;
             EXPECT_FLOAT_EQ(play->Kitty_Skeleton->getPositionY(), 317.0f + 140.0f * (press.laneAfter - 1)) << c.name;
-            EXPECT_EQ(countOf(harness.playedEffects(), "tap button.mp3") - clicksBefore, press.clicks ? 1 : 0) << c.name;
+            EXPECT_EQ(countOf(harness.playedEffects(), "tap button.mp3") - clicksBefore, press.clicks ? 1 : 0)
+                << c.name;
         }
         EXPECT_EQ(play->FirstTouchPending, 2) << c.name << ": a press is a first input too";
     }
@@ -352,8 +354,8 @@ TEST(DriveTheKitty, AnItemOverThePetIsHitOnlyAtItsLanesHeightExceptInTheTopLane)
         bool hit;
     };
     const std::vector<Case> cases = {
-        {1, 345.0f, true}, {1, 400.0f, false}, {2, 478.0f, true},
-        {2, 500.0f, false}, {3, 613.0f, true}, {3, 660.0f, true},
+        {1, 345.0f, true},  {1, 400.0f, false}, {2, 478.0f, true},
+        {2, 500.0f, false}, {3, 613.0f, true},  {3, 660.0f, true},
     };
     for (const Case& c : cases)
     {

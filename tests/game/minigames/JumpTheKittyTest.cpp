@@ -1,7 +1,7 @@
 #include "MiniGameFixtures.h"
 
-#include "base/RefPtr.h"
 #include "base/Random.h"
+#include "base/RefPtr.h"
 #include "minigames/arcade/Jump_the_kitty.h"
 #include "render/Menu.h"
 #include "render/MenuItemImage.h"
@@ -128,8 +128,9 @@ TEST(JumpTheKitty, NavigationIndexEightOpensTheWaterTheCourseTheCloudsAndTheHopB
     EXPECT_FLOAT_EQ(play->getScaleY(), 0.8f);
 
     // Three strips laid edge to edge from 0.
-    for (const auto& [strip, y, z] : {std::tuple{&play->Sky_Panels, 512.0f, 0}, std::tuple{&play->Water_Panels, 512.0f, 0},
-                                      std::tuple{&play->Mountain_Panels, 658.0f, 3}})
+    for (const auto& [strip, y, z] :
+         {std::tuple{&play->Sky_Panels, 512.0f, 0}, std::tuple{&play->Water_Panels, 512.0f, 0},
+          std::tuple{&play->Mountain_Panels, 658.0f, 3}})
     {
         float x = 0.0f;
         for (const engine::Sprite* panel : *strip)
@@ -407,9 +408,12 @@ TEST(JumpTheKitty, ALongCourseWrapsTheSkyRemovesWhatPassedAndColoursTheStandsByN
         }
     }
     EXPECT_EQ(play->Stand_Tag_remove > 10001, true);
-    for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{
-             {50, "Lv2_Paddle.png"}, {51, "froge_stand_GrennDark.png"}, {101, "froge_stand_Green.png"},
-             {151, "froge_stand_GrennDark.png"}, {201, "froge_stand_Red.png"}, {251, "froge_stand.png"}})
+    for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{{50, "Lv2_Paddle.png"},
+                                                                               {51, "froge_stand_GrennDark.png"},
+                                                                               {101, "froge_stand_Green.png"},
+                                                                               {151, "froge_stand_GrennDark.png"},
+                                                                               {201, "froge_stand_Red.png"},
+                                                                               {251, "froge_stand.png"}})
     {
         ASSERT_TRUE(pictures.contains(number)) << number;
         EXPECT_EQ(pictures[number], name) << number;
