@@ -29,6 +29,7 @@
 #include "toolkit/SkeletonSprite.h"
 #include "toolkit/SlotHelpers.h"
 #include "toolkit/SoundAction.h"
+#include "toolkit/SoundHelpers.h"
 #include "toolkit/ZorderLocalAction.h"
 
 #include <array>
@@ -57,11 +58,6 @@ float unitRandom()
 bool randomBit()
 {
     return (engine::random32() & 1u) != 0;
-}
-
-unsigned playEffect(const char* file, bool loop = false)
-{
-    return engine::AudioEngine::getInstance().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
 void stopEffect(unsigned id)
@@ -263,7 +259,7 @@ void BathView::grabTools()
         isShowerAnimating = false;
         unschedule(schedule_selector(BathView::IdleAnimationBath));
         unschedule(schedule_selector(BathView::StartAnimationBath));
-        playEffect("Other button.mp3");
+        PlayEffect("Other button.mp3");
     }
     if (sponge->getBoundingBox().containsPoint(touchLocation))
     {
@@ -271,7 +267,7 @@ void BathView::grabTools()
         stopPet();
         pet->skeleton->addAnimation(0, "Pet1", false);
         pet->skeleton->addAnimation(0, "Pet2", false);
-        playEffect("Other button.mp3");
+        PlayEffect("Other button.mp3");
         sponge->setOpacity(kHeld);
         reorderChild(sponge, 20);
         reorderChild(spongeBubbles, 10);
@@ -307,7 +303,7 @@ void BathView::dragSponge()
             engine::ScaleTo::create(0.15f, 0.9f, 1.0f), engine::ScaleTo::create(0.15f, 1.0f, 0.9f))));
         if (!isScrubbing)
         {
-            soapSoundId = playEffect("soap rub.mp3", true);
+            soapSoundId = PlayEffect("soap rub.mp3", true);
             isScrubbing = true;
         }
     }
@@ -361,7 +357,7 @@ void BathView::startShower()
     schedule(schedule_selector(BathView::Shower_Method));
     disableTapAnimation = true;
     stopEffect(showerSoundId);
-    showerSoundId = playEffect("Shower.mp3", true);
+    showerSoundId = PlayEffect("Shower.mp3", true);
 }
 
 void BathView::Shower_Method(float)
@@ -396,7 +392,7 @@ void BathView::Shower_Method(float)
         }
         if (background->getNumberOfRunningActions() == 0)
         {
-            playEffect("Shower2.mp3");
+            PlayEffect("Shower2.mp3");
             background->stopAllActions();
             background->runAction(engine::DelayTime::create(kShowerSoundSeconds));
         }
@@ -534,7 +530,7 @@ void BathView::playAmbientTap()
     if (sound == nullptr)
         return;
     stopEffect(tapSoundId);
-    tapSoundId = playEffect(sound);
+    tapSoundId = PlayEffect(sound);
 }
 
 void BathView::risingBubble(const Vec2& point, float delay)
@@ -603,9 +599,7 @@ void BathView::StopAnimationBath()
 
 void BathView::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

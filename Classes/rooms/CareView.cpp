@@ -213,9 +213,7 @@ void CareView::playFurnitureSound()
 
 void CareView::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

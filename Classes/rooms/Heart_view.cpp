@@ -386,9 +386,7 @@ engine::ProgressTimer* Heart_view::toiletMeter() const
 
 void Heart_view::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

@@ -564,9 +564,7 @@ void KitchenView::playAmbientSound()
 
 void KitchenView::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "core/GameLog.h"
 #include "core/SceneTable.h"
+#include "platform/AudioEngine.h"
+#include "scene/Node.h"
 #include "scene/Director.h"
 
 #include <array>
@@ -66,6 +68,13 @@ bool RoomScenes::push(const Entry& entry)
         return false;
     engine::Director::getInstance().pushScene(entry.create());
     return true;
+}
+
+bool RoomScenes::leaveToTitle(engine::Node& room)
+{
+    room.stopAllActions();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    return replace(title());
 }
 
 } // namespace game

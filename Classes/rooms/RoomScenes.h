@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -42,6 +43,8 @@ public:
     static bool replace(const Entry& entry);
     /// Pushes a new scene of the entry over the running one. False (one log line) without a factory.
     static bool push(const Entry& entry);
+    /// A room's back key: stops the room's actions and every playing effect, then the title replaces the room.
+    static bool leaveToTitle(engine::Node& room);
 };
 
 } // namespace game

@@ -22,6 +22,7 @@
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
 #include "toolkit/SoundAction.h"
+#include "toolkit/SoundHelpers.h"
 
 using engine::Vec2;
 
@@ -40,11 +41,6 @@ constexpr int kChoices = 5;
 float topRow()
 {
     return 2.9f * static_cast<float>(I5_Width);
-}
-
-unsigned playEffect(const std::string& file, bool loop = false)
-{
-    return engine::AudioEngine::getInstance().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
 /// 1..5 after a step of ±1, wrapping.
@@ -243,7 +239,7 @@ bool SleepingView::onTouchesBegan(engine::Touch* touch, engine::Event*)
 
 void SleepingView::pressToyButton()
 {
-    playEffect("Other button.mp3");
+    PlayEffect("Other button.mp3");
     if (panelMode == kPanelToys)
     {
         closePanel();
@@ -263,7 +259,7 @@ void SleepingView::pressToyButton()
 
 void SleepingView::pressWeatherButton()
 {
-    playEffect("Other button.mp3");
+    PlayEffect("Other button.mp3");
     if (panelMode == kPanelWeather)
     {
         closePanel();
@@ -297,7 +293,7 @@ void SleepingView::hidePanelPictures()
 
 void SleepingView::pressArrow(int step)
 {
-    playEffect("Other button.mp3");
+    PlayEffect("Other button.mp3");
     if (panelMode == kPanelToys)
     {
         toyPictures[static_cast<std::size_t>(toyIndex - 1)]->setVisible(false);
@@ -363,7 +359,7 @@ void SleepingView::burst(const Vec2& point)
 {
     // A burst removes itself once its particles are gone, so many choices do not pile up nodes.
     AddParticle(this, "ToolCompleteParticle.plist", point, false, true, 50);
-    playEffect("particle 1.mp3");
+    PlayEffect("particle 1.mp3");
 }
 
 void SleepingView::onTouchesMoved(engine::Touch*, engine::Event*)
@@ -412,7 +408,7 @@ void SleepingView::lightOn()
     engine::AudioEngine::getInstance().stopAllEffects();
     // A tap on the sleeping pet left the music to restart; in the lit room it must not.
     unschedule(schedule_selector(SleepingView::sleep_sound));
-    playEffect("light on.mp3");
+    PlayEffect("light on.mp3");
     if (engine::ProgressTimer* meter = sleepMeter())
         meter->stopAllActions();
     sleepParticle->stopAllActions();
@@ -434,7 +430,7 @@ void SleepingView::lightOn()
 
 void SleepingView::lightOff()
 {
-    playEffect("light on.mp3");
+    PlayEffect("light on.mp3");
     isLightOn = true;
     roomLamp->setTexture("SleepingView_lamp0.png");
     darkOverlay->setVisible(true);
@@ -462,7 +458,7 @@ void SleepingView::tapSleepingPet()
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.stopEffect(snoreSoundId);
     audio.stopAllEffects();
-    playEffect("Bed_Touch1.mp3");
+    PlayEffect("Bed_Touch1.mp3");
     pet->stop_Animation();
     SkeletonAnimation* skeleton = pet->skeleton;
     stopPet();
@@ -508,18 +504,18 @@ void SleepingView::playAmbientTaps()
         if (!TR(area.x1, area.x2, area.y1, area.y2))
             continue;
         audio.stopEffect(tapSoundId);
-        tapSoundId = playEffect(area.sound);
+        tapSoundId = PlayEffect(area.sound);
     }
 }
 
 void SleepingView::sleep_sound(float)
 {
-    sleepMusicId = playEffect("sleep music.mp3", true);
+    sleepMusicId = PlayEffect("sleep music.mp3", true);
 }
 
 void SleepingView::SleepingSound()
 {
-    snoreSoundId = playEffect("Bed_Sleep2_Idle.mp3", true);
+    snoreSoundId = PlayEffect("Bed_Sleep2_Idle.mp3", true);
 }
 
 void SleepingView::StartAnimationSleep()
@@ -539,9 +535,7 @@ void SleepingView::StopAnimationSleep()
 
 void SleepingView::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

@@ -21,6 +21,7 @@
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
 #include "toolkit/SoundAction.h"
+#include "toolkit/SoundHelpers.h"
 
 using engine::Vec2;
 
@@ -38,11 +39,6 @@ constexpr int kIdleRounds = 5;
 float lowRow()
 {
     return 2.5f * static_cast<float>(I5_Width);
-}
-
-unsigned playEffect(const std::string& file, bool loop = false)
-{
-    return engine::AudioEngine::getInstance().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
 engine::Sprite* addRoomSprite(engine::Node* parent, const std::string& file, float x, float y, int z)
@@ -198,7 +194,7 @@ void ToiletView::startToilet()
     backView->addAnimation(0, "Back_Start", false);
     for (int round = 0; round < kIdleRounds; ++round)
         backView->addAnimation(0, "Back_Idle", false);
-    playEffect("PeePee.mp3", true);
+    PlayEffect("PeePee.mp3", true);
     const float start = GetAnimationDuration(backView, "Back_Start");
     const float idle = GetAnimationDuration(backView, "Back_Idle");
     backView->runAction(engine::Sequence::create(SoundAction::create("Sart.mp3", start, 0),
@@ -218,7 +214,7 @@ void ToiletView::PottyShowBackCharacter()
     backView->setScale(0.95f * ScreenScaleFactor);
     backView->clearTracks();
     backView->setAnimation(0, "Back_Pose1", false);
-    playEffect("Toilet_Pose1.mp3");
+    PlayEffect("Toilet_Pose1.mp3");
     backView->runAction(engine::Sequence::create(engine::DelayTime::create(GetAnimationDuration(backView, "Pose1")),
                                                  engine::CallFunc::create([this] { PottyHideBackCharacter(); })));
 }
@@ -249,7 +245,7 @@ void ToiletView::PottyDone()
     pottyView->setVisible(false);
     bringPetBack();
     pet->IdleAnimation();
-    playEffect("toilet flush.mp3");
+    PlayEffect("toilet flush.mp3");
     restartListeningLater();
 }
 
@@ -263,7 +259,7 @@ void ToiletView::Toilet_Done()
     pet->IdleAnimation();
     pet->start_Animation();
     audio.stopAllEffects();
-    playEffect("toilet flush.mp3");
+    PlayEffect("toilet flush.mp3");
     restartListeningLater();
 }
 
@@ -285,7 +281,7 @@ bool ToiletView::onTouchesBegan(engine::Touch*, engine::Event*)
     touchLocation = getTouchPoint();
     if (door->getBoundingBox().containsPoint(touchLocation) && door->getNumberOfRunningActions() == 0)
     {
-        playEffect("door tap.mp3");
+        PlayEffect("door tap.mp3");
         diff = door->getPosition() - touchLocation;
         door->setOpacity(kHeld);
         disableTapAnimation = true;
@@ -336,7 +332,7 @@ void ToiletView::onTouchesEnded(engine::Touch*, engine::Event*)
         StopAnimationToilet();
         restartListeningLater();
         engine::AudioEngine::getInstance().stopEffect(tapSoundId);
-        tapSoundId = playEffect("toilet flush.mp3");
+        tapSoundId = PlayEffect("toilet flush.mp3");
         return;
     }
     playAmbientTap();
@@ -374,7 +370,7 @@ void ToiletView::playAmbientTap()
         if (!TR(area.xmin, area.xmax, area.ymin, area.ymax))
             continue;
         engine::AudioEngine::getInstance().stopEffect(tapSoundId);
-        tapSoundId = playEffect(area.sound);
+        tapSoundId = PlayEffect(area.sound);
         return;
     }
 }
@@ -396,9 +392,7 @@ void ToiletView::IdleAnimationToilet()
 
 void ToiletView::onBackKey()
 {
-    stopAllActions();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    RoomScenes::replace(RoomScenes::title());
+    RoomScenes::leaveToTitle(*this);
 }
 
 } // namespace game

@@ -7,10 +7,15 @@
 
 namespace game {
 
+unsigned PlayEffect(const std::string& file, bool loop)
+{
+    return engine::AudioEngine::getInstance().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
+
 namespace {
 void playOnce(const std::string& file)
 {
-    engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    PlayEffect(file);
 }
 } // namespace
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace game {
+
+/// Plays an effect at pitch 1, pan 0, gain 1, looping or not; the effect id, for stopping it.
+unsigned PlayEffect(const std::string& file, bool loop = false);
 
 // One-shot effects (no loop, pitch 1, pan 0, gain 1); no effect id is kept.
 

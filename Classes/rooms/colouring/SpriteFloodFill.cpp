@@ -206,22 +206,52 @@ bool SpriteFloodFill::buildCanvas(engine::Sprite* sourceSprite, engine::Node* dr
     return m_canvas != nullptr;
 }
 
-void SpriteFloodFill::createTexture(engine::Sprite* sourceSprite, const std::string& fileName)
+bool SpriteFloodFill::prepareSource(engine::Sprite* sourceSprite, int rangesPerFrame)
 {
-    if (sourceSprite == nullptr)
-        return;
     dropCanvas();
     const engine::Size source = sourceSprite->getContentSize();
     m_width = std::max(0, static_cast<int>(source.width));
     m_height = std::max(0, static_cast<int>(source.height));
     if (m_width == 0 || m_height == 0)
-        return;
+        return false;
     initStack(m_rangeStack, static_cast<int>(source.width * source.height));
-    m_rangesPerFrame = 40;
+    m_rangesPerFrame = rangesPerFrame;
 
     sourceSprite->setPosition(Vec2(0, 0));
     sourceSprite->setAnchorPoint(Vec2(0, 0));
     sourceSprite->setFlippedY(true);
+    return true;
+}
+
+void SpriteFloodFill::showCanvasSprite()
+{
+    engine::Sprite* canvasSprite = engine::Sprite::createWithTexture(m_canvas.get());
+    m_canvasSprite = engine::RefPtr<engine::Sprite>(canvasSprite);
+    canvasSprite->setScaleX(ScreenRatioX);
+    canvasSprite->setScaleY(ScreenRatioY);
+    canvasSprite->setPosition(Vec2(0, 0));
+    canvasSprite->setAnchorPoint(Vec2(0, 0));
+    addChild(canvasSprite);
+    canvasSprite->setFlippedY(true);
+}
+
+void SpriteFloodFill::finishCanvas(engine::Sprite* sourceSprite, engine::Node* overlay)
+{
+    m_canvas->apply();
+    if (overlay != nullptr)
+        overlay->setVisible(false);
+    sourceSprite->setVisible(false);
+    m_captureTarget->setVisible(false);
+    m_currentColour = kDefaultColour;
+}
+
+void SpriteFloodFill::createTexture(engine::Sprite* sourceSprite, const std::string& fileName)
+{
+    if (sourceSprite == nullptr)
+        return;
+    if (!prepareSource(sourceSprite, 40))
+        return;
+    const engine::Size source = sourceSprite->getContentSize();
 
     engine::Sprite* overlay = engine::Sprite::create(fileName);
     if (overlay != nullptr)
@@ -255,21 +285,9 @@ void SpriteFloodFill::createTexture(engine::Sprite* sourceSprite, const std::str
         data[i] = p.r == 0 && p.g == 0 && p.b == 0 ? kOutline : Color4B(p.r, p.g, p.b, 0);
     }
 
-    engine::Sprite* canvasSprite = engine::Sprite::createWithTexture(m_canvas.get());
-    m_canvasSprite = engine::RefPtr<engine::Sprite>(canvasSprite);
-    canvasSprite->setScaleX(ScreenRatioX);
-    canvasSprite->setScaleY(ScreenRatioY);
-    canvasSprite->setPosition(Vec2(0, 0));
-    canvasSprite->setAnchorPoint(Vec2(0, 0));
-    addChild(canvasSprite);
-    canvasSprite->setFlippedY(true);
+    showCanvasSprite();
 
-    m_canvas->apply();
-    if (overlay != nullptr)
-        overlay->setVisible(false);
-    sourceSprite->setVisible(false);
-    m_captureTarget->setVisible(false);
-    m_currentColour = kDefaultColour;
+    finishCanvas(sourceSprite, overlay);
 }
 
 void SpriteFloodFill::createTexture1(engine::Sprite* sourceSprite, const std::string& overlayName,
@@ -278,18 +296,8 @@ void SpriteFloodFill::createTexture1(engine::Sprite* sourceSprite, const std::st
     (void)fileName; // kept by the original only as a name
     if (sourceSprite == nullptr)
         return;
-    dropCanvas();
-    const engine::Size source = sourceSprite->getContentSize();
-    m_width = std::max(0, static_cast<int>(source.width));
-    m_height = std::max(0, static_cast<int>(source.height));
-    if (m_width == 0 || m_height == 0)
+    if (!prepareSource(sourceSprite, 10))
         return;
-    initStack(m_rangeStack, static_cast<int>(source.width * source.height));
-    m_rangesPerFrame = 10;
-
-    sourceSprite->setPosition(Vec2(0, 0));
-    sourceSprite->setAnchorPoint(Vec2(0, 0));
-    sourceSprite->setFlippedY(true);
 
     engine::Sprite* overlay = engine::Sprite::create(overlayName);
     if (overlay == nullptr)
@@ -327,23 +335,12 @@ void SpriteFloodFill::createTexture1(engine::Sprite* sourceSprite, const std::st
         m_pattern[i] = m_picture[i];
     }
 
-    engine::Sprite* canvasSprite = engine::Sprite::createWithTexture(m_canvas.get());
-    m_canvasSprite = engine::RefPtr<engine::Sprite>(canvasSprite);
-    canvasSprite->setScaleX(ScreenRatioX);
-    canvasSprite->setScaleY(ScreenRatioY);
-    canvasSprite->setPosition(Vec2(0, 0));
-    canvasSprite->setAnchorPoint(Vec2(0, 0));
-    addChild(canvasSprite);
-    canvasSprite->setFlippedY(true);
+    showCanvasSprite();
 
     for (std::size_t i = 0; i < pixels; ++i)
         data[i] = Color4B(m_picture[i].r, m_picture[i].g, m_picture[i].b, 0);
 
-    m_canvas->apply();
-    overlay->setVisible(false);
-    sourceSprite->setVisible(false);
-    m_captureTarget->setVisible(false);
-    m_currentColour = kDefaultColour;
+    finishCanvas(sourceSprite, overlay);
 }
 
 SpriteFloodFill::Color4B SpriteFloodFill::pictureAt(int x, int y) const

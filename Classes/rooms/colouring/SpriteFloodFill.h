@@ -136,6 +136,10 @@ private:
     /// Drops what an earlier set-up left: canvas, sprites, targets and stack.
     void dropCanvas();
     bool buildCanvas(engine::Sprite* sourceSprite, engine::Node* drawn, const engine::Vec2& targetPosition);
+    /// Drops the old canvas and sizes the new one from the source; false for an empty source.
+    bool prepareSource(engine::Sprite* sourceSprite, int rangesPerFrame);
+    void showCanvasSprite();
+    void finishCanvas(engine::Sprite* sourceSprite, engine::Node* overlay);
     /// The stage made if need be, `drawn` drawn into it; a scratch texture of its pixels, or null.
     engine::RefPtr<MutableTexture> captureOnStage(engine::Node* drawn, bool clear);
     static engine::RefPtr<MutableTexture> textureFromImage(engine::Image* image, int width, int height);
