@@ -46,7 +46,7 @@ void playEffect(const char* file)
     engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
-/// The cone picture of a draw: "road_tap_kitty_abstricals_1.png" .. "_4.png".
+/// The cone picture of a draw, road_tap_kitty_abstricals_1.png to 4.
 std::string conePicture()
 {
     return "road_tap_kitty_abstricals_" + std::to_string((engine::random32() & 3u) + 1u) + ".png";
