@@ -59,7 +59,8 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& json
 SkeletonAnimation* SkeletonAnimation::createWithData(engine::SkeletonData* data)
 {
     auto* node = new SkeletonAnimation();
-    node->initWithData(data);
+    // The game's choosers pick the next animation when a track has emptied.
+    node->initWithData(data, engine::AnimationState::Policy::EmptyTrack);
     node->autorelease();
     return node;
 }

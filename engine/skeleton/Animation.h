@@ -2,8 +2,10 @@
 
 #include "skeleton/Timeline.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -19,12 +21,20 @@ public:
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
-    /// Applies every timeline at `time` seconds, over whatever the skeleton's pose holds.
+    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return m_timelines; }
+    /// Whether one of its timelines writes the property (Timeline::getPropertyId).
+    bool hasTimeline(std::uint64_t propertyId) const { return m_propertyIds.contains(propertyId); }
+
+    /// Applies every timeline at `time` seconds at full weight over whatever the skeleton's pose holds; before a
+    /// timeline's first key its property is left alone.
     void apply(Skeleton& skeleton, float time) const;
+    /// Applies every timeline with the given weight, blend and times.
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const;
 
 private:
     std::string m_name;
     std::vector<std::unique_ptr<Timeline>> m_timelines;
+    std::unordered_set<std::uint64_t> m_propertyIds;
     float m_duration;
 };
 

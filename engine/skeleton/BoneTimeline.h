@@ -9,11 +9,23 @@ namespace engine {
 class BoneTimeline : public KeyframeTimeline
 {
 public:
-    enum class Property { Rotate, Translate, Scale, Shear };
+    enum class Property
+    {
+        Rotate,
+        Translate,
+        Scale,
+        Shear
+    };
 
     BoneTimeline(Property property, int boneIndex);
 
-    void apply(Skeleton& skeleton, float time) const override;
+    Property getProperty() const { return m_property; }
+    int getBoneIndex() const { return m_boneIndex; }
+    TimelineType getType() const override;
+    std::uint64_t getPropertyId() const override { return propertyId(getType(), m_boneIndex); }
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
+    /// The keyed value (relative to setup) at `time`; false before the first key.
+    bool valueAt(float time, float& first, float& second) const;
 
 private:
     Property m_property;

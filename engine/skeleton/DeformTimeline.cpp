@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 namespace engine {
 
@@ -22,31 +23,85 @@ void DeformTimeline::addKey(float time, std::vector<float> vertices, const Curve
     m_curves.push_back(curve);
 }
 
-void DeformTimeline::apply(Skeleton& skeleton, float time) const
+std::uint64_t DeformTimeline::getPropertyId() const
+{
+    const auto hash = std::hash<const void*>()(&m_attachment);
+    return propertyId(TimelineType::Deform, m_slotIndex, static_cast<std::uint32_t>(hash ^ (hash >> 32)));
+}
+
+float DeformTimeline::setupValue(std::size_t i) const
+{
+    if (m_attachment.isWeighted())
+        return 0.0f;
+    const std::vector<float>& setup = m_attachment.getVertices();
+    return i < setup.size() ? setup[i] : 0.0f;
+}
+
+void DeformTimeline::apply(Skeleton& skeleton, const TimelineApply& a) const
 {
     assert(m_slotIndex >= 0 && static_cast<std::size_t>(m_slotIndex) < skeleton.getSlots().size());
     Slot& slot = *skeleton.getSlots()[static_cast<std::size_t>(m_slotIndex)];
     const auto* shown = dynamic_cast<const VertexAttachment*>(slot.getAttachment());
     if (shown == nullptr || shown->getDeformSource() != &m_attachment || !slot.getBone().isActive())
         return;
-    if (m_times.empty() || !(time >= m_times.front()))
-        return;
-    const std::size_t key =
-        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
     std::vector<float>& deform = slot.getDeform();
-    const std::vector<float>& from = m_frames[key];
-    if (key + 1 == m_times.size())
+    MixBlend blend = a.blend;
+    if (deform.empty())
+        blend = MixBlend::Setup;
+    if (m_times.empty() || !(a.time >= m_times.front()))
     {
-        deform = from;
+        if (a.idleBeforeFirstKey)
+            return;
+        if (blend == MixBlend::Setup || (blend == MixBlend::First && a.alpha == 1.0f))
+            deform.clear();
+        else if (blend == MixBlend::First)
+        {
+            for (std::size_t i = 0; i < deform.size(); ++i)
+                deform[i] += (setupValue(i) - deform[i]) * a.alpha;
+        }
         return;
     }
-    const std::vector<float>& to = m_frames[key + 1];
-    const float span = m_times[key + 1] - m_times[key];
-    const float p = span > 0.0f ? std::clamp((time - m_times[key]) / span, 0.0f, 1.0f) : 1.0f;
-    const float eased = m_curves[key].apply(p);
-    deform.resize(from.size());
-    for (std::size_t i = 0; i < from.size(); ++i)
-        deform[i] = from[i] + (to[i] - from[i]) * eased;
+    const std::size_t key =
+        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), a.time) - m_times.begin()) - 1;
+    const std::vector<float>& from = m_frames[key];
+    const std::vector<float>* to = nullptr;
+    float eased = 0.0f;
+    if (key + 1 < m_times.size())
+    {
+        to = &m_frames[key + 1];
+        const float span = m_times[key + 1] - m_times[key];
+        const float p = span > 0.0f ? std::clamp((a.time - m_times[key]) / span, 0.0f, 1.0f) : 1.0f;
+        eased = m_curves[key].apply(p);
+    }
+    const std::size_t count = from.size();
+    const bool wasEmpty = deform.empty();
+    deform.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const float keyed = to != nullptr ? from[i] + ((*to)[i] - from[i]) * eased : from[i];
+        const float setup = setupValue(i);
+        float& value = deform[i];
+        if (wasEmpty)
+            value = setup;
+        if (a.alpha == 1.0f && blend != MixBlend::Add)
+        {
+            value = keyed;
+            continue;
+        }
+        switch (blend)
+        {
+        case MixBlend::Setup:
+            value = setup + (keyed - setup) * a.alpha;
+            break;
+        case MixBlend::First:
+        case MixBlend::Replace:
+            value += (keyed - value) * a.alpha;
+            break;
+        case MixBlend::Add:
+            value += (keyed - setup) * a.alpha;
+            break;
+        }
+    }
 }
 
 } // namespace engine

@@ -21,9 +21,14 @@ public:
     /// Keys must come in ascending time; `vertices` holds the attachment's deform length.
     void addKey(float time, std::vector<float> vertices, const Curve& curve);
     std::size_t getKeyCount() const { return m_times.size(); }
-    void apply(Skeleton& skeleton, float time) const override;
+    TimelineType getType() const override { return TimelineType::Deform; }
+    std::uint64_t getPropertyId() const override;
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
 
 private:
+    /// What "setup" means for the deform array: the setup positions (unweighted) or zero offsets (weighted).
+    float setupValue(std::size_t i) const;
+
     int m_slotIndex;
     const VertexAttachment& m_attachment;
     std::vector<float> m_times;

@@ -12,12 +12,22 @@ void DrawOrderTimeline::addKey(float time, std::vector<int> order)
     m_orders.push_back(std::move(order));
 }
 
-void DrawOrderTimeline::apply(Skeleton& skeleton, float time) const
+void DrawOrderTimeline::apply(Skeleton& skeleton, const TimelineApply& a) const
 {
-    if (m_times.empty() || !(time >= m_times.front()))
+    static const std::vector<int> kSetupOrder;
+    if (a.direction == MixDirection::Out && a.blend == MixBlend::Setup)
+    {
+        skeleton.setDrawOrder(kSetupOrder);
         return;
+    }
+    if (m_times.empty() || !(a.time >= m_times.front()))
+    {
+        if (!a.idleBeforeFirstKey && (a.blend == MixBlend::Setup || a.blend == MixBlend::First))
+            skeleton.setDrawOrder(kSetupOrder);
+        return;
+    }
     const std::size_t key =
-        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
+        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), a.time) - m_times.begin()) - 1;
     skeleton.setDrawOrder(m_orders[key]);
 }
 

@@ -14,7 +14,10 @@ public:
     /// an empty order means the setup order.
     void addKey(float time, std::vector<int> order);
     std::size_t getKeyCount() const { return m_times.size(); }
-    void apply(Skeleton& skeleton, float time) const override;
+    TimelineType getType() const override { return TimelineType::DrawOrder; }
+    std::uint64_t getPropertyId() const override { return propertyId(TimelineType::DrawOrder, 0); }
+    /// Before the first key, and when fading out from the setup pose, Setup and First restore the setup order.
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
 
     /// The order a key's offsets give: each listed slot (setup index, offset; in setup order) moves to its
     /// index + offset, the others fill the gaps in setup order. False when the offsets do not fit.

@@ -23,6 +23,9 @@ public:
     Bone* getTarget() const { return m_target; }
 
     void apply();
+    /// False while a skin-only constraint's skin is not the active one.
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
     void setToSetupPose();
 
     float getMix() const { return m_mix; }
@@ -46,6 +49,7 @@ private:
     const IkConstraintData& m_data;
     std::vector<Bone*> m_bones;
     Bone* m_target = nullptr;
+    bool m_active = true;
     float m_mix = 1.0f;
     float m_softness = 0.0f;
     int m_bendDirection = 1;

@@ -13,7 +13,9 @@ public:
 
     explicit IkConstraintTimeline(int constraintIndex) : KeyframeTimeline(kChannels, false), m_index(constraintIndex) {}
 
-    void apply(Skeleton& skeleton, float time) const override;
+    TimelineType getType() const override { return TimelineType::IkConstraint; }
+    std::uint64_t getPropertyId() const override { return propertyId(TimelineType::IkConstraint, m_index); }
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
 
 private:
     int m_index;

@@ -217,7 +217,7 @@ void Skeleton::updateCache()
             break;
         }
     }
-    const auto indexOf = [this](const Bone* bone) { return static_cast<std::size_t>(bone->getData().index); };
+    const auto indexOf = [](const Bone* bone) { return static_cast<std::size_t>(bone->getData().index); };
     const auto add = [&](std::size_t bone) {
         const std::size_t before = m_updateCache.size();
         sortBone(bone, placed);

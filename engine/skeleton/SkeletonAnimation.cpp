@@ -86,18 +86,18 @@ SkeletonData* SkeletonAnimation::loadData(const std::string& jsonFile, const std
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
-                                                         float scale)
+                                                         float scale, AnimationState::Policy policy)
 {
     SkeletonData* data = provider() ? provider()(jsonFile, atlasFile, scale) : loadData(jsonFile, atlasFile, scale);
     if (data == nullptr)
         log::warn("skeleton", "empty skeleton node for " + jsonFile);
-    return createWithData(data);
+    return createWithData(data, policy);
 }
 
-SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data)
+SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data, AnimationState::Policy policy)
 {
     auto* node = new SkeletonAnimation();
-    node->initWithData(data);
+    node->initWithData(data, policy);
     node->autorelease();
     return node;
 }
@@ -109,12 +109,12 @@ SkeletonAnimation::~SkeletonAnimation()
     safeRelease(m_data);
 }
 
-bool SkeletonAnimation::initWithData(SkeletonData* data)
+bool SkeletonAnimation::initWithData(SkeletonData* data, AnimationState::Policy policy)
 {
     Node::init();
     assignRetained(m_data, data);
     m_skeleton = std::make_unique<Skeleton>(data);
-    m_state = std::make_unique<AnimationState>(data);
+    m_state = std::make_unique<AnimationState>(data, policy);
     m_skeleton->updateWorldTransform();
     scheduleUpdateWithPriority(kSkeletonUpdatePriority);
     return true;

@@ -2,6 +2,7 @@
 
 #include "render/RenderTypes.h"
 #include "scene/Node.h"
+#include "skeleton/AnimationState.h"
 #include "skeleton/SkeletonClipping.h"
 #include "skeleton/SlotData.h"
 
@@ -12,7 +13,6 @@
 
 namespace engine {
 
-class AnimationState;
 class Attachment;
 class Bone;
 class Skeleton;
@@ -39,10 +39,13 @@ public:
     static SkeletonData* loadData(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
     /// An empty node (no bones, no animations) when the data cannot be had, after one log line.
+    /// `policy` says what its animation state does with a finished entry (see AnimationState::Policy).
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
-                                                 float scale = 1.0f);
+                                                 float scale = 1.0f,
+                                                 AnimationState::Policy policy = AnimationState::Policy::Hold);
     /// Shares the data; a null data gives an empty node.
-    static SkeletonAnimation* createWithData(SkeletonData* data);
+    static SkeletonAnimation* createWithData(SkeletonData* data,
+                                             AnimationState::Policy policy = AnimationState::Policy::Hold);
     ~SkeletonAnimation() override;
 
     // The four animation operations; the game overrides them to act on companion skeletons as well.
@@ -84,7 +87,7 @@ public:
 
 protected:
     SkeletonAnimation() = default;
-    bool initWithData(SkeletonData* data);
+    bool initWithData(SkeletonData* data, AnimationState::Policy policy);
 
 private:
     /// Buffers reused from frame to frame.

@@ -61,6 +61,18 @@ void SkeletonData::addTransformConstraint(TransformConstraintData constraint)
     m_transformConstraints.push_back(std::move(constraint));
 }
 
+void SkeletonData::addEvent(EventData event)
+{
+    m_eventIndex.try_emplace(event.name, static_cast<int>(m_events.size()));
+    m_events.push_back(std::make_unique<EventData>(std::move(event)));
+}
+
+const EventData* SkeletonData::findEvent(const std::string& name) const
+{
+    const int index = lookUp(m_eventIndex, name);
+    return index < 0 ? nullptr : m_events[static_cast<std::size_t>(index)].get();
+}
+
 int SkeletonData::findIkConstraintIndex(const std::string& name) const
 {
     return lookUp(m_ikIndex, name);

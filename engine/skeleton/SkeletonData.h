@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "skeleton/Animation.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
@@ -31,6 +32,7 @@ public:
     void addAnimation(std::unique_ptr<Animation> animation);
     void addIkConstraint(IkConstraintData constraint);
     void addTransformConstraint(TransformConstraintData constraint);
+    void addEvent(EventData event);
     void setVersion(const std::string& version) { m_version = version; }
 
     const std::vector<BoneData>& getBones() const { return m_bones; }
@@ -39,6 +41,9 @@ public:
     const std::vector<std::unique_ptr<Animation>>& getAnimations() const { return m_animations; }
     const std::vector<IkConstraintData>& getIkConstraints() const { return m_ikConstraints; }
     const std::vector<TransformConstraintData>& getTransformConstraints() const { return m_transformConstraints; }
+    /// Setup values of the events the animations fire; their addresses stay fixed.
+    const std::vector<std::unique_ptr<EventData>>& getEvents() const { return m_events; }
+    const EventData* findEvent(const std::string& name) const;
     /// The editor version the file names, "" when it names none.
     const std::string& getVersion() const { return m_version; }
 
@@ -64,6 +69,7 @@ private:
     std::vector<std::unique_ptr<Animation>> m_animations;
     std::vector<IkConstraintData> m_ikConstraints;
     std::vector<TransformConstraintData> m_transformConstraints;
+    std::vector<std::unique_ptr<EventData>> m_events;
     const Skin* m_defaultSkin = nullptr;
     std::string m_version;
     // Name to position; the first of a repeated name wins, as a scan from the front would find.
@@ -73,6 +79,7 @@ private:
     std::unordered_map<std::string, int> m_animationIndex;
     std::unordered_map<std::string, int> m_ikIndex;
     std::unordered_map<std::string, int> m_transformIndex;
+    std::unordered_map<std::string, int> m_eventIndex;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "skeleton/detail/TextFile.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -260,6 +261,35 @@ bool readTransform(JsonReader& reader, const Json& item, SkeletonData& data)
     return true;
 }
 
+bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
+{
+    const auto events = root.find("events");
+    if (events == root.end())
+        return true;
+    if (!reader.expectObject(*events, "'events'"))
+        return false;
+    for (const auto& [name, map] : events->items())
+    {
+        const std::string where = "event '" + name + "'";
+        EventData event;
+        event.name = name;
+        float intValue = 0.0f;
+        if (!reader.expectObject(map, where) || !reader.readNumber(map, "int", intValue, where) ||
+            !reader.readNumber(map, "float", event.floatValue, where) ||
+            !reader.readString(map, "string", event.stringValue, where) ||
+            !reader.readString(map, "audio", event.audioPath, where))
+            return false;
+        if (std::fabs(intValue) > 2.0e9f)
+            return reader.fail(where + ": 'int' out of range");
+        event.intValue = static_cast<int>(intValue);
+        if (!event.audioPath.empty() && (!reader.readNumber(map, "volume", event.volume, where) ||
+                                         !reader.readNumber(map, "balance", event.balance, where)))
+            return false;
+        data.addEvent(std::move(event));
+    }
+    return true;
+}
+
 void noteConstraints(JsonReader& reader, const Json& root)
 {
     for (const char* key : {"path"})
@@ -290,7 +320,7 @@ bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, S
     noteConstraints(reader, root);
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&
            readList(reader, root, "slots", data, readSlot) && readList(reader, root, "ik", data, readIk) &&
-           readList(reader, root, "transform", data, readTransform) &&
+           readList(reader, root, "transform", data, readTransform) && readEvents(reader, root, data) &&
            detail::SkinReader(reader, atlas).read(root, data) && detail::AnimationReader(reader).read(root, data);
 }
 

@@ -40,6 +40,10 @@ public:
     std::vector<float>& getDeform() { return m_deform; }
     const std::vector<float>& getDeform() const { return m_deform; }
 
+    /// AnimationState's mark of which of its applications last keyed or touched the attachment.
+    int getAttachmentState() const { return m_attachmentState; }
+    void setAttachmentState(int state) { m_attachmentState = state; }
+
 private:
     const SlotData& m_data;
     Bone& m_bone;
@@ -47,6 +51,7 @@ private:
     Color4F m_darkColor;
     Attachment* m_attachment = nullptr; // retained
     std::vector<float> m_deform;
+    int m_attachmentState = 0;
 };
 
 } // namespace engine

@@ -11,7 +11,9 @@ public:
     /// Keys hold r, g, b, a; with `twoColor`, then the dark r, g, b.
     SlotColorTimeline(int slotIndex, bool twoColor);
 
-    void apply(Skeleton& skeleton, float time) const override;
+    TimelineType getType() const override { return m_twoColor ? TimelineType::TwoColor : TimelineType::Color; }
+    std::uint64_t getPropertyId() const override { return propertyId(getType(), m_slotIndex); }
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
 
 private:
     int m_slotIndex;

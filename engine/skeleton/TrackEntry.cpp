@@ -16,29 +16,28 @@ TrackEntry* TrackEntry::create(SkeletonData* data, const Animation& animation, i
 }
 
 TrackEntry::TrackEntry(SkeletonData* data, const Animation& animation, int trackIndex, bool loop, float delay)
-    : m_data(data), m_animation(animation), m_trackIndex(trackIndex), m_loop(loop), m_delay(delay)
+    : m_data(data), m_animation(animation), m_trackIndex(trackIndex), m_loop(loop), m_delay(delay),
+      m_animationEnd(animation.getDuration())
 {
-    if (m_data != nullptr)
-        m_data->retain();
 }
 
-TrackEntry::~TrackEntry()
-{
-    safeRelease(m_next);
-    safeRelease(m_data);
-}
+TrackEntry::~TrackEntry() = default;
 
 float TrackEntry::getAnimationTime() const
 {
-    const float duration = m_animation.getDuration();
-    if (m_loop && duration > 0.0f)
-        return std::fmod(m_trackTime, duration);
-    return std::min(m_trackTime, duration);
+    if (m_loop)
+    {
+        const float duration = m_animationEnd - m_animationStart;
+        if (duration <= 0.0f)
+            return m_animationStart;
+        return std::fmod(m_trackTime, duration) + m_animationStart;
+    }
+    return std::min(m_trackTime + m_animationStart, m_animationEnd);
 }
 
 bool TrackEntry::isComplete() const
 {
-    return m_trackTime >= m_animation.getDuration();
+    return m_trackTime >= m_animationEnd - m_animationStart;
 }
 
 } // namespace engine

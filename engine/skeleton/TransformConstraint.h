@@ -23,6 +23,9 @@ public:
     Bone* getTarget() const { return m_target; }
 
     void apply();
+    /// False while a skin-only constraint's skin is not the active one.
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
     void setToSetupPose();
 
     float getRotateMix() const { return m_rotateMix; }
@@ -40,6 +43,7 @@ private:
     const TransformConstraintData& m_data;
     std::vector<Bone*> m_bones;
     Bone* m_target = nullptr;
+    bool m_active = true;
     float m_rotateMix = 1.0f;
     float m_translateMix = 1.0f;
     float m_scaleMix = 1.0f;

@@ -15,7 +15,9 @@ public:
     {
     }
 
-    void apply(Skeleton& skeleton, float time) const override;
+    TimelineType getType() const override { return TimelineType::TransformConstraint; }
+    std::uint64_t getPropertyId() const override { return propertyId(TimelineType::TransformConstraint, m_index); }
+    void apply(Skeleton& skeleton, const TimelineApply& apply) const override;
 
 private:
     int m_index;

@@ -44,7 +44,7 @@ Harness::~Harness()
 
 std::string Harness::defaultAssets()
 {
-    return std::string(TOVILI_BINARY_DIR) + "/assets";
+    return TOVILI_BINARY_DIR "/assets";
 }
 
 std::int64_t Harness::parseClock(const std::string& when)

@@ -5,6 +5,7 @@
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DeformTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
+#include "skeleton/EventTimeline.h"
 #include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
@@ -90,7 +91,7 @@ bool AnimationReader::readAnimation(const std::string& name, const Json& map, Sk
         else if (section == "transform")
             ok = readTransformTimelines(value, data, timelines);
         else if (section == "events")
-            ok = readKeyTimes(value, where + ", events");
+            ok = readEventKeys(value, data, timelines, where + ", events");
         else
         {
             m_reader.skip(section + " keys");
@@ -430,6 +431,44 @@ bool AnimationReader::readKeyTime(const Json& key, float& previous, float& time,
         return m_reader.fail(where + ": keys go back in time");
     previous = time;
     m_duration = std::max(m_duration, time);
+    return true;
+}
+
+bool AnimationReader::readEventKeys(const Json& keys, const SkeletonData& data, Timelines& out,
+                                    const std::string& where)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    auto timeline = std::make_unique<EventTimeline>();
+    float previous = -std::numeric_limits<float>::infinity();
+    for (const Json& key : keys)
+    {
+        AnimationEvent event;
+        std::string name;
+        if (!readKeyTime(key, previous, event.time, where) || !m_reader.requireString(key, "name", name, where))
+            return false;
+        event.data = data.findEvent(name);
+        if (event.data == nullptr)
+            return m_reader.fail(where + ": no such event '" + name + "'");
+        float intValue = static_cast<float>(event.data->intValue);
+        event.floatValue = event.data->floatValue;
+        event.stringValue = event.data->stringValue;
+        event.volume = event.data->volume;
+        event.balance = event.data->balance;
+        if (!m_reader.readNumber(key, "int", intValue, where) ||
+            !m_reader.readNumber(key, "float", event.floatValue, where) ||
+            !m_reader.readString(key, "string", event.stringValue, where))
+            return false;
+        if (std::fabs(intValue) > 2.0e9f)
+            return m_reader.fail(where + ": 'int' out of range");
+        event.intValue = static_cast<int>(intValue);
+        if (!event.data->audioPath.empty() && (!m_reader.readNumber(key, "volume", event.volume, where) ||
+                                               !m_reader.readNumber(key, "balance", event.balance, where)))
+            return false;
+        timeline->addKey(std::move(event));
+    }
+    if (timeline->getKeyCount() > 0)
+        out.push_back(std::move(timeline));
     return true;
 }
 

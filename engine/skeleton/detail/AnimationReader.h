@@ -39,6 +39,7 @@ private:
     bool readDeformTimelines(const Json& skins, const SkeletonData& data, Timelines& out);
     bool readDeformKeys(const Json& keys, int slotIndex, const VertexAttachment& attachment, Timelines& out,
                         const std::string& where);
+    bool readEventKeys(const Json& keys, const SkeletonData& data, Timelines& out, const std::string& where);
     bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,

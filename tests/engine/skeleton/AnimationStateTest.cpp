@@ -18,7 +18,10 @@ namespace {
 class AnimationStateTest : public ::testing::Test
 {
 protected:
-    AnimationStateTest() : data(loadSkeleton("tracks.json")), skeleton(data.get()), state(data.get()) {}
+    AnimationStateTest()
+        : data(loadSkeleton("tracks.json")), skeleton(data.get()), state(data.get(), AnimationState::Policy::EmptyTrack)
+    {
+    }
 
     /// One frame as the skeleton node runs it.
     void step(float dt)
@@ -75,16 +78,19 @@ TEST_F(AnimationStateTest, AddOnAnEmptyTrackStartsAtOnceOrAfterAPositiveDelay)
     EXPECT_NEAR(b().getRotation(), 15, 1e-4);
 }
 
-TEST_F(AnimationStateTest, QueuedEntryStartsWhenTheOneBeforeItEndsCarryingTheOvershoot)
+TEST_F(AnimationStateTest, QueuedEntryStartsAfterTheOneBeforeItWasPosedAtItsEndCarryingTheOvershoot)
 {
     state.setAnimation(0, "jump", false);
     TrackEntry* eat = state.addAnimation(0, "eat", false, 0);
     step(0.375f);
     EXPECT_EQ(currentName(0), "jump");
-    step(0.25f);
+    step(0.25f); // jump is posed at its end once more
+    EXPECT_EQ(currentName(0), "jump");
+    EXPECT_FLOAT_EQ(a().getX(), 50);
+    step(0.125f);
     EXPECT_EQ(state.getCurrent(0), eat);
-    EXPECT_FLOAT_EQ(eat->getTrackTime(), 0.125f);
-    EXPECT_NEAR(a().getRotation(), 15, 1e-4);
+    EXPECT_FLOAT_EQ(eat->getTrackTime(), 0.25f); // 0.125 past jump's end, plus this update
+    EXPECT_NEAR(a().getRotation(), 20, 1e-4);
 }
 
 TEST_F(AnimationStateTest, QueuedBehindALoopStartsAtTheEndOfTheCurrentPass)
@@ -103,27 +109,35 @@ TEST_F(AnimationStateTest, QueuedBehindALoopStartsAtTheEndOfTheCurrentPass)
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.playedBefore << " " << c.delay);
+        Skeleton posed(data.get());
         AnimationState tracks(data.get());
+        const auto frame = [&](float dt) {
+            tracks.update(dt);
+            tracks.apply(posed);
+        };
         tracks.setAnimation(1, "idle", true);
-        tracks.update(c.playedBefore);
+        frame(c.playedBefore);
         TrackEntry* jump = tracks.addAnimation(1, "jump", false, c.delay);
-        EXPECT_FLOAT_EQ(jump->getDelay(), c.startsAt) << c.playedBefore << " " << c.delay;
-        tracks.update(c.startsAt - c.playedBefore - 0.125f);
-        EXPECT_EQ(tracks.getCurrent(1)->getAnimation().getName(), "idle") << c.playedBefore << " " << c.delay;
-        tracks.update(0.25f);
-        EXPECT_EQ(tracks.getCurrent(1), jump) << c.playedBefore << " " << c.delay;
-        EXPECT_FLOAT_EQ(jump->getTrackTime(), 0.125f) << c.playedBefore << " " << c.delay;
+        EXPECT_FLOAT_EQ(jump->getDelay(), c.startsAt);
+        frame(c.startsAt - c.playedBefore - 0.125f);
+        EXPECT_EQ(tracks.getCurrent(1)->getAnimation().getName(), "idle");
+        frame(0.25f); // posed past the start: the switch comes with the next update
+        EXPECT_EQ(tracks.getCurrent(1)->getAnimation().getName(), "idle");
+        frame(0.125f);
+        EXPECT_EQ(tracks.getCurrent(1), jump);
+        EXPECT_FLOAT_EQ(jump->getTrackTime(), 0.25f);
     }
 }
 
-TEST_F(AnimationStateTest, AStartAlreadyPastHappensAtTheNextUpdate)
+TEST_F(AnimationStateTest, AStartAlreadyPastHappensAtTheNextUpdatePartWayIn)
 {
     state.setAnimation(0, "idle", true);
-    state.update(0.75f);
+    step(0.75f);
     TrackEntry* jump = state.addAnimation(0, "jump", false, 0.25f);
-    state.update(0.125f);
+    step(0.125f);
     EXPECT_EQ(state.getCurrent(0), jump);
-    EXPECT_FLOAT_EQ(jump->getTrackTime(), 0.125f);
+    EXPECT_FLOAT_EQ(jump->getTrackTime(), 0.625f);
 }
 
 TEST_F(AnimationStateTest, FinishedNonLoopingEntryWithNothingQueuedEmptiesItsTrackAndKeepsItsLastPose)
@@ -149,16 +163,22 @@ TEST_F(AnimationStateTest, LoopingEntryAndEntryWithAQueueAreNotCleared)
     state.addAnimation(1, "jump", false, 0);
     step(0.3f);
     EXPECT_EQ(currentName(0), "eat");
+    EXPECT_EQ(currentName(1), "eat");
+    step(0.05f);
     EXPECT_EQ(currentName(1), "jump");
-    EXPECT_NEAR(state.getCurrent(0)->getAnimationTime(), 0.05f, 1e-5);
+    EXPECT_NEAR(state.getCurrent(0)->getAnimationTime(), 0.1f, 1e-5);
 }
 
-TEST_F(AnimationStateTest, SeveralShortEntriesMayEndInOneUpdate)
+TEST_F(AnimationStateTest, AtMostOneQueuedEntryStartsPerUpdateAndEachCarriesTheOvershoot)
 {
     state.setAnimation(0, "eat", false);
     state.addAnimation(0, "eat", false, 0);
     TrackEntry* last = state.addAnimation(0, "jump", false, 0);
     step(0.625f);
+    step(0);
+    EXPECT_EQ(currentName(0), "eat");
+    EXPECT_NE(state.getCurrent(0), last);
+    step(0);
     EXPECT_EQ(state.getCurrent(0), last);
     EXPECT_FLOAT_EQ(last->getTrackTime(), 0.125f);
     EXPECT_NEAR(a().getX(), 12.5f, 1e-4);
@@ -168,7 +188,8 @@ TEST_F(AnimationStateTest, ZeroDurationEntryEndsAtTheNextUpdate)
 {
     state.setAnimation(0, "still", false);
     TrackEntry* jump = state.addAnimation(0, "jump", false, 0);
-    state.update(0.125f);
+    step(0.125f);
+    step(0.125f);
     EXPECT_EQ(state.getCurrent(0), jump);
     state.setAnimation(1, "still", false);
     state.update(0.125f);

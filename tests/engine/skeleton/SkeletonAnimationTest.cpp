@@ -48,9 +48,9 @@ protected:
         RenderTest::TearDown();
         FileUtils::reset();
     }
-    SkeletonAnimation* makePet()
+    SkeletonAnimation* makePet(AnimationState::Policy policy = AnimationState::Policy::Hold)
     {
-        SkeletonAnimation* pet = SkeletonAnimation::createWithJsonFile("pet.json", "pet.atlas");
+        SkeletonAnimation* pet = SkeletonAnimation::createWithJsonFile("pet.json", "pet.atlas", 1.0f, policy);
         scene->addChild(pet);
         return pet;
     }
@@ -100,7 +100,7 @@ TEST_F(SkeletonNodeTest, DrawsRegionsWithTheNodeTransformAndHidesZeroAlphaSlots)
 
 TEST_F(SkeletonNodeTest, TracksFollowTheNodeAndAFinishedEntryLeavesItsTrackEmpty)
 {
-    SkeletonAnimation* pet = makePet();
+    SkeletonAnimation* pet = makePet(AnimationState::Policy::EmptyTrack);
     pet->setAnimation(0, "Blink", false);
     pet->addAnimation(1, "Raise", true, 0);
     EXPECT_EQ(pet->getCurrent(0)->getAnimation().getName(), "Blink");
