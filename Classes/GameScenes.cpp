@@ -5,8 +5,14 @@
 #include "minigames/arcade/Build_with_kitty.h"
 #include "minigames/arcade/Drive_the_kitty.h"
 #include "minigames/arcade/Jump_the_kitty.h"
+#include "minigames/arcade/Goal_with_kitty.h"
+#include "minigames/grid/HelloWorld.h"
+#include "minigames/grid/L4_FeedTheCandy.h"
+#include "minigames/grid/L8_TreatKitty.h"
+#include "minigames/grid/L9_LeapKitty.h"
 #include "minigames/tap/Connect_the_kitty.h"
 #include "minigames/tap/Double_tap_the_kitty.h"
+#include "minigames/tap/Palce_the_kitty.h"
 #include "minigames/tap/Tap_Tap_Cat.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
@@ -20,6 +26,7 @@
 #include "rooms/Kitchen_View_Food.h"
 #include "rooms/Kitchen_stall_view.h"
 #include "rooms/SleepingView.h"
+#include "rooms/ToiletView.h"
 #include "shell/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -45,6 +52,7 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"DJView", &DJView::createScene},
     {"BathView", &BathView::createScene},
     {"SleepingView", &SleepingView::createScene},
+    {"ToiletView", &ToiletView::createScene},
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"Build_with_kitty", &Build_with_kitty::createScene},
     {"Bounce_the_kitty", &Bounce_the_kitty::createScene},
@@ -53,6 +61,12 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"Tap_Tap_Cat", &Tap_Tap_Cat::createScene},
     {"Connect_the_kitty", &Connect_the_kitty::createScene},
     {"Double_tap_the_kitty", &Double_tap_the_kitty::createScene},
+    {"Palce_the_kitty", &Palce_the_kitty::createScene},
+    {"Goal_with_kitty", &Goal_with_kitty::createScene},
+    {"L8_TreatKitty", &L8_TreatKitty::createScene},
+    {"L9_LeapKitty", &L9_LeapKitty::createScene},
+    {"L4_FeedTheCandy", &L4_FeedTheCandy::createScene},
+    {"HelloWorld", &HelloWorld::createScene},
     {"RhymesView", &RhymesView::createScene},
     {"Rymes_level_Screen", &Rymes_level_Screen::createScene},
     {"Rymes_level_screen_new", &Rymes_level_screen_new::createScene},

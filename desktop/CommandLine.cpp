@@ -3,6 +3,7 @@
 #include "ClockText.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace desktop {
 
@@ -62,6 +63,14 @@ bool applyValue(DriverOptions& options, const std::string& name, const std::stri
     return error.empty();
 }
 
+/// The folder as an absolute path, so that what the resolver finds in it stays valid wherever it is used.
+std::string absoluteFolder(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 bool takesValue(const std::string& name)
 {
     return name == "--script" || name == "--assets" || name == "--data" || name == "--clock" || name == "--seed" ||
@@ -103,6 +112,9 @@ std::optional<DriverOptions> CommandLine::parse(const std::vector<std::string>& 
         error = "--script and --draw go with --headless";
         return std::nullopt;
     }
+    options.assets = absoluteFolder(options.assets);
+    if (options.data)
+        options.data = absoluteFolder(*options.data);
     return options;
 }
 

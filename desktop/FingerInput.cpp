@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -37,6 +40,7 @@ void FingerInput::deliver(const char* phase, engine::Vec2 point, int id)
 
 void FingerInput::down(engine::Vec2 point, int id)
 {
+    flushMoves();
     if (!admitDown(id))
         return;
     deliver("down", point, id);
@@ -47,13 +51,30 @@ void FingerInput::move(engine::Vec2 point, int id)
 {
     if (!isHeld(id))
         return;
+    if (m_hooks.everyFingerOnMove)
+    {
+        m_pendingMoves[id] = point;
+        return;
+    }
     deliver("move", point, id);
-    const bool everyFinger = m_hooks.everyFingerOnMove && m_hooks.multiTouchOn && m_hooks.multiTouchOn();
-    m_session.touchMove(point, id, everyFinger);
+    m_session.touchMove(point, id, false);
+}
+
+void FingerInput::flushMoves()
+{
+    if (m_pendingMoves.empty())
+        return;
+    std::vector<std::pair<int, engine::Vec2>> moved(m_pendingMoves.begin(), m_pendingMoves.end());
+    m_pendingMoves.clear();
+    for (const auto& [id, point] : moved)
+        deliver("move", point, id);
+    const bool everyFinger = m_hooks.multiTouchOn && m_hooks.multiTouchOn();
+    m_session.touchMoves(moved, everyFinger);
 }
 
 void FingerInput::up(engine::Vec2 point, int id)
 {
+    flushMoves();
     if (!isHeld(id))
         return;
     m_fingers.erase(id);
@@ -71,8 +92,8 @@ void FingerInput::tap(engine::Vec2 point, int id)
 void FingerInput::drag(engine::Vec2 from, engine::Vec2 to, double seconds, int id)
 {
     down(from, id);
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
-    for (int i = 1; i <= steps; ++i)
+    const std::int64_t steps = std::max<std::int64_t>(1, std::llround(seconds / kFrameSeconds));
+    for (std::int64_t i = 1; i <= steps; ++i)
     {
         m_hooks.step();
         const float t = static_cast<float>(i) / static_cast<float>(steps);

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace desktop {
@@ -23,7 +24,8 @@ public:
         std::function<void()> step;
         /// Told of each delivered touch ("down", "move", "up") just before the game gets it.
         std::function<void(const char* phase, engine::Vec2 point, int id)> delivered;
-        /// With multi-touch on, a move event carries every finger that is down, as the host's touch view sends it.
+        /// As the host's touch view: moves wait for the next frame boundary (flushMoves()) and go as one event,
+        /// each moved finger at its latest point; with multi-touch on that event carries every finger that is down.
         bool everyFingerOnMove = false;
     };
 
@@ -37,8 +39,15 @@ public:
     void tap(engine::Vec2 point, int id = 0);
     /// Down at `from`, then each frame over the seconds (at least one) a move towards `to`, then up there.
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds, int id = 0);
+    /// Delivers the moves waiting for the frame boundary as one event. Every other input and every frame
+    /// goes after it; a no-op when nothing waits.
+    void flushMoves();
     /// Every finger lifted without telling the game (a new launch).
-    void forget() { m_fingers.clear(); }
+    void forget()
+    {
+        m_fingers.clear();
+        m_pendingMoves.clear();
+    }
 
 private:
     /// The multi-touch gate: whether the finger's touch reaches the game. A finger that comes down is
@@ -49,7 +58,8 @@ private:
 
     Session& m_session;
     Hooks m_hooks;
-    std::set<int> m_fingers; // down and delivered
+    std::set<int> m_fingers;                 // down and delivered
+    std::map<int, engine::Vec2> m_pendingMoves; // by finger: its latest point since the last boundary
 };
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "StateDump.h"
 #include "base/Log.h"
 #include "base/Trace.h"
+#include "core/SceneTable.h"
 #include "scene/Director.h"
 
 #include <cmath>
@@ -77,19 +78,21 @@ void GameRunner::step()
 {
     if (hasEnded())
         return;
+    // The frame boundary: the moves since the last one go first, as one event.
+    m_fingers.flushMoves();
     m_host->deliverDue();
     m_session.frame(m_drawEveryFrame);
 }
 
-void GameRunner::steps(int count)
+void GameRunner::steps(std::int64_t count)
 {
-    for (int i = 0; i < count && !hasEnded(); ++i)
+    for (std::int64_t i = 0; i < count && !hasEnded(); ++i)
         step();
 }
 
 void GameRunner::runSeconds(double seconds)
 {
-    steps(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+    steps(std::llround(seconds / kFrameSeconds));
 }
 
 void GameRunner::traceTouch(const char* phase, Vec2 point, int id)
@@ -110,6 +113,18 @@ bool GameRunner::notice(const std::string& name, const std::string& argument)
         return true;
     engine::log::warn("tovili", "the game has no entry point " + name);
     return false;
+}
+
+bool GameRunner::open(const std::string& className)
+{
+    const game::SceneTable::Factory create = game::SceneTable::find(className);
+    if (create == nullptr || hasEnded())
+    {
+        engine::log::warn("tovili", "cannot open " + className + ": no such scene class, or the game has ended");
+        return false;
+    }
+    Director::getInstance().pushScene(create());
+    return true;
 }
 
 bool GameRunner::saveShot(const std::string& path)

@@ -4,6 +4,7 @@
 #include "FingerInput.h"
 #include "Session.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     void launch();
     /// The host's due answers, then one frame; drawn when every frame is drawn. Nothing once the game ended.
     void step();
-    void steps(int count);
+    void steps(std::int64_t count);
     /// Whole frames covering the seconds.
     void runSeconds(double seconds);
     void setDrawEveryFrame(bool draw) { m_drawEveryFrame = draw; }
@@ -44,6 +45,9 @@ public:
     void releaseKey(int keyCode);
     /// Calls the game's native entry point; false (and one log line) when it has none of that name.
     bool notice(const std::string& name, const std::string& argument);
+    /// Pushes a new scene of the scene table's class over the running one; false (one log line) for a class not
+    /// in the table.
+    bool open(const std::string& className);
     void background() { m_session.background(); }
     void foreground() { m_session.foreground(); }
 

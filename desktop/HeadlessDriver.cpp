@@ -9,10 +9,8 @@
 #include "TraceWriter.h"
 #include "base/Clock.h"
 #include "base/Log.h"
-#include "core/SceneTable.h"
 #include "platform/UserDefault.h"
 #include "render/Renderer.h"
-#include "scene/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +197,7 @@ int HeadlessDriver::runScript(GameRunner& runner, const std::vector<ScriptComman
         if (!execute(runner, *it, status))
             break;
     }
+    runner.fingers().flushMoves();
     return status;
 }
 
@@ -282,8 +281,7 @@ struct Execution
     }
     bool operator()(const ScriptCommand::Open& open) const
     {
-        // The parser has found the class in the table.
-        engine::Director::getInstance().pushScene(game::SceneTable::find(open.scene)());
+        runner.open(open.className);
         return true;
     }
     bool operator()(const ScriptCommand::Quit&) const { return false; }
@@ -300,6 +298,9 @@ struct Execution
 
 bool HeadlessDriver::execute(GameRunner& runner, const ScriptCommand& command, int& status)
 {
+    // Move lines wait for the frame boundary; whatever comes next goes after them.
+    if (!command.is<ScriptCommand::Move>())
+        runner.fingers().flushMoves();
     return std::visit(Execution{runner, status}, command.action);
 }
 

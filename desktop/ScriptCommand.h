@@ -18,7 +18,7 @@ struct ScriptCommand
     };
     struct Frames
     {
-        int count = 0;
+        std::int64_t count = 0;
     };
     struct Tap
     {
@@ -80,7 +80,7 @@ struct ScriptCommand
     };
     struct Open
     {
-        std::string scene; // a layer class name of the scene table
+        std::string className; // a row of the scene table
     };
     struct Quit
     {

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace desktop {
@@ -57,13 +59,27 @@ std::string_view nextWord(std::string_view& rest)
     return word;
 }
 
+// A line runs at most a simulated week of frames; more is a typing slip, not a plan (it would run for days).
+constexpr double kMaxLineSeconds = 7.0 * 24.0 * 3600.0;
+constexpr std::int64_t kMaxLineFrames = static_cast<std::int64_t>(kMaxLineSeconds) * 60;
+
 bool toNumber(std::string_view word, double& out)
 {
     const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
     return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
 }
 
-bool toInt(std::string_view word, int& out)
+/// A number that is kept as a float: finite as a float too.
+bool toFloat(std::string_view word, float& out)
+{
+    double value = 0.0;
+    if (!toNumber(word, value) || std::abs(value) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+template <class Int> bool toInt(std::string_view word, Int& out)
 {
     const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
     return result.ec == std::errc() && result.ptr == word.data() + word.size();
@@ -84,7 +100,7 @@ public:
             return fail(std::string(what) + " is not a number: '" + std::string(word) + "'");
         return true;
     }
-    bool count(int& out, const char* what)
+    template <class Int> bool count(Int& out, const char* what)
     {
         const std::string_view word = nextWord(m_rest);
         if (word.empty())
@@ -93,14 +109,29 @@ public:
             return fail(std::string(what) + " is not a whole number of 0 or more: '" + std::string(word) + "'");
         return true;
     }
+    /// Seconds of simulated time, 0 to a week.
+    bool seconds(double& out)
+    {
+        if (!number(out, "S"))
+            return false;
+        if (out < 0.0)
+            return fail("S is negative");
+        if (out > kMaxLineSeconds)
+            return fail("S is more than a week of frames");
+        return true;
+    }
+    bool coordinate(float& out, const char* what)
+    {
+        const std::string_view word = nextWord(m_rest);
+        if (word.empty())
+            return fail(std::string("missing ") + what);
+        if (!toFloat(word, out))
+            return fail(std::string(what) + " is not a number within the float range: '" + std::string(word) + "'");
+        return true;
+    }
     bool point(engine::Vec2& out)
     {
-        double x = 0.0;
-        double y = 0.0;
-        if (!number(x, "X") || !number(y, "Y"))
-            return false;
-        out = {static_cast<float>(x), static_cast<float>(y)};
-        return true;
+        return coordinate(out.x, "X") && coordinate(out.y, "Y");
     }
     bool optionalFinger(int& out)
     {
@@ -176,12 +207,19 @@ bool readSetting(Arguments& args, Action& action)
         double value = 0.0;
         if (type != "float" && type != "double")
             return args.fail("unknown TYPE '" + type + "'");
-        if (!toNumber(text, value))
-            return args.fail("not a number: '" + text + "'");
         if (type == "float")
-            set.value = static_cast<float>(value);
+        {
+            float single = 0.0f;
+            if (!toFloat(text, single))
+                return args.fail("not a number within the float range: '" + text + "'");
+            set.value = single;
+        }
         else
+        {
+            if (!toNumber(text, value))
+                return args.fail("not a number: '" + text + "'");
             set.value = value;
+        }
     }
     action = std::move(set);
     return true;
@@ -216,10 +254,8 @@ bool readClock(Arguments& args, Action& action)
 bool readWait(Arguments& args, Action& action)
 {
     ScriptCommand::Wait wait;
-    if (!args.number(wait.seconds, "S") || !args.end())
+    if (!args.seconds(wait.seconds) || !args.end())
         return false;
-    if (wait.seconds < 0.0)
-        return args.fail("S is negative");
     action = wait;
     return true;
 }
@@ -229,6 +265,8 @@ bool readFrames(Arguments& args, Action& action)
     ScriptCommand::Frames frames;
     if (!args.count(frames.count, "N") || !args.end())
         return false;
+    if (frames.count > kMaxLineFrames)
+        return args.fail("N is more than a week of frames");
     action = frames;
     return true;
 }
@@ -255,10 +293,8 @@ template <class Touch> bool readTouch(Arguments& args, Action& action)
 bool readDrag(Arguments& args, Action& action)
 {
     ScriptCommand::Drag drag;
-    if (!args.point(drag.from) || !args.point(drag.to) || !args.number(drag.seconds, "S"))
+    if (!args.point(drag.from) || !args.point(drag.to) || !args.seconds(drag.seconds))
         return false;
-    if (drag.seconds < 0.0)
-        return args.fail("S is negative");
     if (!args.optionalFinger(drag.finger) || !args.end())
         return false;
     action = drag;
@@ -282,6 +318,17 @@ template <class Output> bool readFile(Arguments& args, Action& action)
     if (output.file.empty())
         return args.fail("missing FILE");
     action = std::move(output);
+    return true;
+}
+
+bool readOpen(Arguments& args, Action& action)
+{
+    ScriptCommand::Open open;
+    if (!args.word(open.className, "CLASS") || !args.end())
+        return false;
+    if (game::SceneTable::find(open.className) == nullptr)
+        return args.fail("no scene class '" + open.className + "' in the game");
+    action = std::move(open);
     return true;
 }
 

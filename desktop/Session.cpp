@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioEngine.h"
+#include "platform/EngineServices.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/NativeEntries.h"
@@ -43,16 +44,10 @@ Session::~Session()
 
 void Session::resetServices()
 {
-    Director::reset();
-    engine::FileUtils::reset();
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(m_options.dataDir);
-    files.setSearchPaths({m_options.assetsDir});
-    engine::UserDefault::reset();
-    engine::AudioEngine::reset();
+    engine::EngineServices::reset(m_options.dataDir);
+    engine::FileUtils::getInstance().setSearchPaths({m_options.assetsDir});
     if (m_options.audioBackend)
         engine::AudioEngine::getInstance().setBackend(m_options.audioBackend());
-    engine::HostBridge::reset();
     engine::HostBridge::getInstance().setHost(m_options.host);
     if (m_options.clockEpoch)
         engine::Clock::getInstance().setFixed(*m_options.clockEpoch);
@@ -94,7 +89,7 @@ void Session::shutdown()
     Director::reset();
     m_application.reset();
     engine::AudioEngine::reset();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 void Session::relaunch()
@@ -125,7 +120,10 @@ void Session::frames(int count)
 
 void Session::runSeconds(double seconds)
 {
-    frames(static_cast<int>(std::llround(seconds / m_options.frameSeconds)));
+    // Counted in 64 bits: a long stretch of frames must not wrap.
+    const std::int64_t count = std::llround(seconds / m_options.frameSeconds);
+    for (std::int64_t i = 0; i < count; ++i)
+        frame();
 }
 
 engine::Touch* Session::touchFor(int id, Vec2 point, bool create)
@@ -165,6 +163,25 @@ void Session::touchMove(Vec2 point, int id, bool everyFinger)
     if (everyFinger)
     {
         // As a device with multi-touch on: a move reports every finger that is down, in the order of their ids.
+        touches.clear();
+        for (const auto& [held, touch] : m_touches)
+            touches.push_back(touch.get());
+    }
+    Director::getInstance().getEventDispatcher().dispatchTouchEvent(EventTouch::EventCode::Moved, touches);
+}
+
+void Session::touchMoves(const std::vector<std::pair<int, Vec2>>& moved, bool everyFinger)
+{
+    std::vector<engine::Touch*> touches;
+    for (const auto& [id, point] : moved)
+    {
+        if (engine::Touch* touch = touchFor(id, point, false))
+            touches.push_back(touch);
+    }
+    if (touches.empty())
+        return;
+    if (everyFinger)
+    {
         touches.clear();
         for (const auto& [held, touch] : m_touches)
             touches.push_back(touch.get());

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -67,6 +69,9 @@ public:
     void touchDown(engine::Vec2 point, int id = 0);
     /// With `everyFinger` the move event holds every finger down, else the moved one alone.
     void touchMove(engine::Vec2 point, int id = 0, bool everyFinger = false);
+    /// One move event for several fingers, each at its new point: every finger down with `everyFinger`, else
+    /// the moved ones (fingers not down are skipped).
+    void touchMoves(const std::vector<std::pair<int, engine::Vec2>>& moved, bool everyFinger);
     void touchUp(engine::Vec2 point, int id = 0);
     void touchCancel(engine::Vec2 point, int id = 0);
     void releaseKey(int keyCode);

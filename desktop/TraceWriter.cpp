@@ -13,7 +13,8 @@ TraceWriter::TraceWriter(std::ostream& out, double frameSeconds, bool echoLog)
     : m_out(out), m_frameSeconds(frameSeconds)
 {
     m_token = engine::trace::addObserver(
-        [this](const std::string& kind, const engine::trace::Fields& fields) { write(kind, traceFieldsToJson(fields)); });
+        [this](const std::string& kind, const engine::trace::Fields& fields) { write(kind, traceFieldsToJson(fields)); },
+        true);
     engine::log::setSink([echoLog](engine::log::Priority, const std::string& tag, const std::string& text) {
         engine::trace::emit("log", {{"tag", tag}, {"text", text}});
         if (echoLog)

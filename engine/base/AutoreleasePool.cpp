@@ -12,6 +12,11 @@ AutoreleasePool& AutoreleasePool::getInstance()
     return pool;
 }
 
+AutoreleasePool::~AutoreleasePool()
+{
+    drain();
+}
+
 void AutoreleasePool::addObject(Ref* object)
 {
     m_objects.push_back(object);
@@ -23,6 +28,12 @@ void AutoreleasePool::clear()
     objects.swap(m_objects);
     for (Ref* object : objects)
         object->release();
+}
+
+void AutoreleasePool::drain()
+{
+    while (!m_objects.empty())
+        clear();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const

@@ -10,6 +10,7 @@ struct Registered
 {
     int token = 0;
     Observer observer;
+    bool keepAcrossLaunches = false;
 };
 
 std::vector<Registered>& observers()
@@ -32,16 +33,21 @@ bool hasObserver()
     return !observers().empty();
 }
 
-int addObserver(Observer observer)
+int addObserver(Observer observer, bool keepAcrossLaunches)
 {
     static int next = 0;
-    observers().push_back({++next, std::move(observer)});
+    observers().push_back({++next, std::move(observer), keepAcrossLaunches});
     return next;
 }
 
 void removeObserver(int token)
 {
     std::erase_if(observers(), [token](const Registered& r) { return r.token == token; });
+}
+
+void removeLaunchObservers()
+{
+    std::erase_if(observers(), [](const Registered& r) { return !r.keepAcrossLaunches; });
 }
 
 } // namespace engine::trace

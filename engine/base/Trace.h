@@ -56,8 +56,11 @@ using Observer = std::function<void(const std::string& kind, const Fields& field
 /// Emits to every observer; cheap when none is installed.
 void emit(const std::string& kind, const Fields& fields = {});
 bool hasObserver();
-/// Returns a token for removeObserver.
-int addObserver(Observer observer);
+/// Returns a token for removeObserver. An observer of one launch goes with the engine's reset; the run's own
+/// recorders (the driver's trace, a test's capture) keep theirs across launches.
+int addObserver(Observer observer, bool keepAcrossLaunches = false);
 void removeObserver(int token);
+/// Removes every observer not kept across launches.
+void removeLaunchObservers();
 
 } // namespace engine::trace

@@ -1,5 +1,7 @@
 #include "base/Value.h"
 
+#include "base/Saturating.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -59,17 +61,18 @@ int Value::asInt() const
     switch (m_type)
     {
     case Type::Boolean: return m_bool ? 1 : 0;
-    case Type::Integer: return static_cast<int>(m_int);
+    case Type::Integer: return saturatingCast<int>(m_int);
     case Type::Float:
-    case Type::Double: return static_cast<int>(m_double);
-    case Type::String: return std::atoi(m_string.c_str());
+    case Type::Double: return saturatingCast<int>(m_double);
+    // strtoll, unlike atoi, is defined beyond the range: it gives the nearest limit.
+    case Type::String: return saturatingCast<int>(static_cast<long long>(std::strtoll(m_string.c_str(), nullptr, 10)));
     default: return 0;
     }
 }
 
 float Value::asFloat() const
 {
-    return static_cast<float>(asDouble());
+    return saturatingFloat(asDouble());
 }
 
 double Value::asDouble() const
@@ -80,7 +83,7 @@ double Value::asDouble() const
     case Type::Integer: return static_cast<double>(m_int);
     case Type::Float:
     case Type::Double: return m_double;
-    case Type::String: return std::atof(m_string.c_str());
+    case Type::String: return std::strtod(m_string.c_str(), nullptr);
     default: return 0.0;
     }
 }

@@ -19,6 +19,17 @@ std::string withTrailingSeparator(std::string path)
     return path;
 }
 
+/// A folder taken from the working directory when relative, ending with '/': a path found in it is then a full
+/// path that any later lookup takes as it is.
+std::string absoluteFolder(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return withTrailingSeparator(path);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return withTrailingSeparator(error ? path : absolute.lexically_normal().string());
+}
+
 std::string defaultWritablePath()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -55,13 +66,13 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     m_searchPaths.clear();
     for (const std::string& path : paths)
-        m_searchPaths.push_back(withTrailingSeparator(path));
+        m_searchPaths.push_back(absoluteFolder(path));
     forgetLookups();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front)
 {
-    const std::string normalized = withTrailingSeparator(path);
+    const std::string normalized = absoluteFolder(path);
     if (front)
         m_searchPaths.insert(m_searchPaths.begin(), normalized);
     else
@@ -71,7 +82,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
 
 void FileUtils::setWritablePath(const std::string& path)
 {
-    m_writablePath = withTrailingSeparator(path);
+    m_writablePath = absoluteFolder(path);
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path)

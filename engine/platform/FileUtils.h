@@ -20,7 +20,7 @@ public:
     static void reset();
 
     /// Replaces the search paths and forgets every cached lookup. Each path may end with '/' or not;
-    /// relative paths are taken from the working directory.
+    /// relative paths are made absolute from the working directory as they are set.
     void setSearchPaths(const std::vector<std::string>& paths);
     /// Appends, or puts first when `front`. Forgets cached lookups.
     void addSearchPath(const std::string& path, bool front = false);

@@ -20,6 +20,8 @@ public:
     bool call(const std::string& name, const std::string& argument = {});
     bool has(const std::string& name) const;
     std::vector<std::string> names() const;
+    /// Forgets every entry (a new launch registers its own).
+    void clear() { m_entries.clear(); }
 
 private:
     std::vector<std::pair<std::string, Entry>> m_entries;

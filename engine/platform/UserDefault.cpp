@@ -1,6 +1,7 @@
 #include "platform/UserDefault.h"
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "base/Trace.h"
 #include "platform/FileUtils.h"
 #include "platform/detail/AtomicFile.h"
@@ -76,7 +77,7 @@ float UserDefault::getFloatForKey(const std::string& key, float defaultValue) co
         return defaultValue;
     if (const float* value = std::get_if<float>(setting))
         return *value;
-    return static_cast<float>(detail::toNumber(*setting));
+    return saturatingFloat(detail::toNumber(*setting));
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const

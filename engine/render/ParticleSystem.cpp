@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace engine {
 
@@ -19,10 +20,63 @@ namespace {
 constexpr const char* kDotTextureKey = "engine:particle-dot";
 constexpr int kDotSize = 16;
 
-float number(const ValueMap& map, const std::string& key, float fallback = 0.0f)
+// More than any emitter needs; a file asking for more gets this many (each particle costs ~100 bytes up front).
+constexpr int kMaxParticlesCap = 10000;
+
+/// What a particle file got wrong, for its one log line.
+using Problems = std::vector<std::string>;
+
+/// A number field: the fallback when it is absent, or (noted) when it is not a finite number.
+float number(const ValueMap& map, const std::string& key, float fallback, Problems& problems)
 {
     auto it = map.find(key);
-    return it != map.end() ? it->second.asFloat() : fallback;
+    if (it == map.end())
+        return fallback;
+    const double value = it->second.asDouble();
+    if (!std::isfinite(value))
+    {
+        problems.push_back(key);
+        return fallback;
+    }
+    return it->second.asFloat();
+}
+
+/// An enumeration field: one of `values`, else (noted) the fallback.
+int choice(const ValueMap& map, const std::string& key, std::initializer_list<int> values, int fallback,
+           Problems& problems)
+{
+    auto it = map.find(key);
+    if (it == map.end())
+        return fallback;
+    const double value = it->second.asDouble();
+    for (int allowed : values)
+        if (value == allowed)
+            return allowed;
+    problems.push_back(key);
+    return fallback;
+}
+
+bool isBlendFactor(double value)
+{
+    // The OpenGL blend factors: zero, one, the colour and alpha factors, and the constant ones.
+    if (value != std::floor(value))
+        return false;
+    return value == kBlendZero || value == kBlendOne || (value >= 0x0300 && value <= 0x0308) ||
+           (value >= 0x8001 && value <= 0x8004);
+}
+
+std::uint32_t blendFactor(const ValueMap& map, const std::string& key, std::uint32_t fallback, Problems& problems)
+{
+    auto it = map.find(key);
+    if (it == map.end())
+        return fallback;
+    const double value = it->second.asDouble();
+    if (!isBlendFactor(value))
+    {
+        problems.push_back(key);
+        return fallback;
+    }
+    return static_cast<std::uint32_t>(value);
 }
 
 std::string text(const ValueMap& map, const std::string& key)
@@ -31,10 +85,10 @@ std::string text(const ValueMap& map, const std::string& key)
     return it != map.end() ? it->second.asString() : std::string();
 }
 
-Color4F colorFrom(const ValueMap& map, const std::string& prefix)
+Color4F colorFrom(const ValueMap& map, const std::string& prefix, Problems& problems)
 {
-    return Color4F(number(map, prefix + "Red"), number(map, prefix + "Green"), number(map, prefix + "Blue"),
-                   number(map, prefix + "Alpha"));
+    return Color4F(number(map, prefix + "Red", 0.0f, problems), number(map, prefix + "Green", 0.0f, problems),
+                   number(map, prefix + "Blue", 0.0f, problems), number(map, prefix + "Alpha", 0.0f, problems));
 }
 
 float randomMinus1To1()
@@ -127,14 +181,24 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& folder)
 {
-    const int maxParticles = static_cast<int>(number(dictionary, "maxParticles"));
-    if (maxParticles <= 0)
+    Problems problems;
+    const float maxParticles = number(dictionary, "maxParticles", 0.0f, problems);
+    if (!(maxParticles >= 1.0f))
     {
         log::warn("render", "ParticleSystem: emitter without particles (maxParticles)");
         return false;
     }
-    initWithTotalParticles(maxParticles);
-    readSettings(dictionary);
+    if (maxParticles > static_cast<float>(kMaxParticlesCap))
+        problems.push_back("maxParticles (more than " + std::to_string(kMaxParticlesCap) + ")");
+    initWithTotalParticles(static_cast<int>(std::min(maxParticles, static_cast<float>(kMaxParticlesCap))));
+    readSettings(dictionary, problems);
+    if (!problems.empty())
+    {
+        std::string fields;
+        for (const std::string& problem : problems)
+            fields += (fields.empty() ? "" : ", ") + problem;
+        log::warn("render", "ParticleSystem: " + fields + " out of range, read as the default");
+    }
     loadTexture(dictionary, folder);
     return true;
 }
@@ -151,52 +215,52 @@ bool ParticleSystem::initWithTotalParticles(int numberOfParticles)
     return true;
 }
 
-void ParticleSystem::readSettings(const ValueMap& d)
+void ParticleSystem::readSettings(const ValueMap& d, std::vector<std::string>& problems)
 {
-    m_angle = number(d, "angle");
-    m_angleVar = number(d, "angleVariance");
-    m_duration = number(d, "duration", kDurationInfinity);
-    m_blend = BlendFunc{static_cast<std::uint32_t>(number(d, "blendFuncSource", kBlendOne)),
-                        static_cast<std::uint32_t>(number(d, "blendFuncDestination", kBlendOneMinusSrcAlpha))};
-    m_startColor = colorFrom(d, "startColor");
-    m_startColorVar = colorFrom(d, "startColorVariance");
-    m_endColor = colorFrom(d, "finishColor");
-    m_endColorVar = colorFrom(d, "finishColorVariance");
-    m_startSize = number(d, "startParticleSize");
-    m_startSizeVar = number(d, "startParticleSizeVariance");
-    m_endSize = number(d, "finishParticleSize");
-    m_endSizeVar = number(d, "finishParticleSizeVariance");
-    setPosition(number(d, "sourcePositionx"), number(d, "sourcePositiony"));
-    m_posVar = Vec2(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
-    m_startSpin = number(d, "rotationStart");
-    m_startSpinVar = number(d, "rotationStartVariance");
-    m_endSpin = number(d, "rotationEnd");
-    m_endSpinVar = number(d, "rotationEndVariance");
-    m_mode = static_cast<int>(number(d, "emitterType")) == 1 ? Mode::RADIUS : Mode::GRAVITY;
-    const int positionType = static_cast<int>(number(d, "positionType"));
+    m_angle = number(d, "angle", 0.0f, problems);
+    m_angleVar = number(d, "angleVariance", 0.0f, problems);
+    m_duration = number(d, "duration", kDurationInfinity, problems);
+    m_blend = BlendFunc{blendFactor(d, "blendFuncSource", kBlendOne, problems),
+                        blendFactor(d, "blendFuncDestination", kBlendOneMinusSrcAlpha, problems)};
+    m_startColor = colorFrom(d, "startColor", problems);
+    m_startColorVar = colorFrom(d, "startColorVariance", problems);
+    m_endColor = colorFrom(d, "finishColor", problems);
+    m_endColorVar = colorFrom(d, "finishColorVariance", problems);
+    m_startSize = number(d, "startParticleSize", 0.0f, problems);
+    m_startSizeVar = number(d, "startParticleSizeVariance", 0.0f, problems);
+    m_endSize = number(d, "finishParticleSize", 0.0f, problems);
+    m_endSizeVar = number(d, "finishParticleSizeVariance", 0.0f, problems);
+    setPosition(number(d, "sourcePositionx", 0.0f, problems), number(d, "sourcePositiony", 0.0f, problems));
+    m_posVar = Vec2(number(d, "sourcePositionVariancex", 0.0f, problems), number(d, "sourcePositionVariancey", 0.0f, problems));
+    m_startSpin = number(d, "rotationStart", 0.0f, problems);
+    m_startSpinVar = number(d, "rotationStartVariance", 0.0f, problems);
+    m_endSpin = number(d, "rotationEnd", 0.0f, problems);
+    m_endSpinVar = number(d, "rotationEndVariance", 0.0f, problems);
+    m_mode = choice(d, "emitterType", {0, 1}, 0, problems) == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    const int positionType = choice(d, "positionType", {0, 1, 2}, 0, problems);
     m_positionType = positionType == 1 ? PositionType::RELATIVE
                      : positionType == 2 ? PositionType::GROUPED
                                          : PositionType::FREE;
 
-    m_gravity = Vec2(number(d, "gravityx"), number(d, "gravityy"));
-    m_speed = number(d, "speed");
-    m_speedVar = number(d, "speedVariance");
-    m_radialAccel = number(d, "radialAcceleration");
-    m_radialAccelVar = number(d, "radialAccelVariance");
-    m_tangentialAccel = number(d, "tangentialAcceleration");
-    m_tangentialAccelVar = number(d, "tangentialAccelVariance");
+    m_gravity = Vec2(number(d, "gravityx", 0.0f, problems), number(d, "gravityy", 0.0f, problems));
+    m_speed = number(d, "speed", 0.0f, problems);
+    m_speedVar = number(d, "speedVariance", 0.0f, problems);
+    m_radialAccel = number(d, "radialAcceleration", 0.0f, problems);
+    m_radialAccelVar = number(d, "radialAccelVariance", 0.0f, problems);
+    m_tangentialAccel = number(d, "tangentialAcceleration", 0.0f, problems);
+    m_tangentialAccelVar = number(d, "tangentialAccelVariance", 0.0f, problems);
 
-    m_startRadius = number(d, "maxRadius");
-    m_startRadiusVar = number(d, "maxRadiusVariance");
-    m_endRadius = number(d, "minRadius");
-    m_endRadiusVar = number(d, "minRadiusVariance");
-    m_rotatePerSecond = number(d, "rotatePerSecond");
-    m_rotatePerSecondVar = number(d, "rotatePerSecondVariance");
+    m_startRadius = number(d, "maxRadius", 0.0f, problems);
+    m_startRadiusVar = number(d, "maxRadiusVariance", 0.0f, problems);
+    m_endRadius = number(d, "minRadius", 0.0f, problems);
+    m_endRadiusVar = number(d, "minRadiusVariance", 0.0f, problems);
+    m_rotatePerSecond = number(d, "rotatePerSecond", 0.0f, problems);
+    m_rotatePerSecondVar = number(d, "rotatePerSecondVariance", 0.0f, problems);
 
-    m_life = number(d, "particleLifespan");
-    m_lifeVar = number(d, "particleLifespanVariance");
+    m_life = number(d, "particleLifespan", 0.0f, problems);
+    m_lifeVar = number(d, "particleLifespanVariance", 0.0f, problems);
     const float defaultRate = m_life > 0.0f ? static_cast<float>(m_totalParticles) / m_life : 0.0f;
-    m_emissionRate = number(d, "emissionRate", defaultRate);
+    m_emissionRate = number(d, "emissionRate", defaultRate, problems);
 }
 
 void ParticleSystem::loadTexture(const ValueMap& dictionary, const std::string& folder)
@@ -220,7 +284,8 @@ void ParticleSystem::loadTexture(const ValueMap& dictionary, const std::string& 
     }
     if (texture == nullptr)
     {
-        log::warn("render", "ParticleSystem: no texture \"" + name + "\", drawing dots");
+        const char* why = embedded.empty() ? "" : " (its embedded image is damaged or too large)";
+        log::warn("render", "ParticleSystem: no texture \"" + name + "\"" + why + ", drawing dots");
         texture = dotTexture();
     }
     setTexture(texture);

@@ -142,7 +142,8 @@ private:
         float deltaRadius = 0.0f;
     };
 
-    void readSettings(const ValueMap& dictionary);
+    /// Fields out of range read as their defaults; their names go into `problems`.
+    void readSettings(const ValueMap& dictionary, std::vector<std::string>& problems);
     void loadTexture(const ValueMap& dictionary, const std::string& folder);
     void addParticle();
     /// False when the particle has died.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -23,7 +22,7 @@ public:
     float getDuration() const { return m_duration; }
     const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return m_timelines; }
     /// Whether one of its timelines writes the property (Timeline::getPropertyId).
-    bool hasTimeline(std::uint64_t propertyId) const { return m_propertyIds.contains(propertyId); }
+    bool hasTimeline(std::uint64_t propertyId) const;
 
     /// Applies every timeline at `time` seconds at full weight over whatever the skeleton's pose holds; before a
     /// timeline's first key its property is left alone.
@@ -34,7 +33,7 @@ public:
 private:
     std::string m_name;
     std::vector<std::unique_ptr<Timeline>> m_timelines;
-    std::unordered_set<std::uint64_t> m_propertyIds;
+    std::vector<std::uint64_t> m_propertyIds; // sorted
     float m_duration;
 };
 

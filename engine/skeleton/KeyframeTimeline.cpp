@@ -23,6 +23,13 @@ void KeyframeTimeline::addKey(float time, std::span<const float> values, const C
     m_curves.push_back(curve);
 }
 
+void KeyframeTimeline::reserve(std::size_t keys)
+{
+    m_times.reserve(keys);
+    m_values.reserve(keys * m_channels);
+    m_curves.reserve(keys);
+}
+
 bool KeyframeTimeline::keyAt(float time, std::size_t& key) const
 {
     if (m_times.empty() || !(time >= m_times.front()))

@@ -14,6 +14,7 @@ class KeyframeTimeline : public Timeline
 public:
     /// Keys must come in ascending time; `values` holds getChannelCount() floats.
     void addKey(float time, std::span<const float> values, const Curve& curve);
+    void reserve(std::size_t keys);
     std::size_t getKeyCount() const { return m_times.size(); }
     std::size_t getChannelCount() const { return m_channels; }
 

@@ -4,10 +4,14 @@
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
 #include "skeleton/MeshAttachment.h"
+#include "skeleton/PathAttachment.h"
+#include "skeleton/PathConstraint.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/SkeletonData.h"
+#include "skeleton/Skin.h"
 #include "skeleton/Slot.h"
 #include "skeleton/TransformConstraint.h"
+#include "skeleton/VertexAttachment.h"
 
 #include <algorithm>
 #include <cassert>
@@ -36,13 +40,16 @@ Skeleton::Skeleton(SkeletonData* data) : m_data(data)
         m_ikConstraints.push_back(std::make_unique<IkConstraint>(constraint, *this));
     for (const TransformConstraintData& constraint : m_data->getTransformConstraints())
         m_transformConstraints.push_back(std::make_unique<TransformConstraint>(constraint, *this));
-    updateCache();
     for (const SlotData& slot : m_data->getSlots())
     {
         assert(slot.boneIndex >= 0 && static_cast<std::size_t>(slot.boneIndex) < m_bones.size());
         m_slots.push_back(std::make_unique<Slot>(slot, *m_bones[static_cast<std::size_t>(slot.boneIndex)]));
     }
+    // Path constraints follow a slot.
+    for (const PathConstraintData& constraint : m_data->getPathConstraints())
+        m_pathConstraints.push_back(std::make_unique<PathConstraint>(constraint, *this));
     setSlotsToSetupPose();
+    updateCache();
     updateWorldTransform();
 }
 
@@ -53,6 +60,7 @@ Skeleton::~Skeleton()
     m_updateCache.clear();
     m_ikConstraints.clear();
     m_transformConstraints.clear();
+    m_pathConstraints.clear();
     m_slots.clear();
     m_bones.clear();
     safeRelease(m_data);
@@ -95,6 +103,7 @@ bool Skeleton::setSkin(const std::string& name)
     }
     m_skin = skin;
     attachSetupAttachments();
+    updateCache();
     return true;
 }
 
@@ -150,6 +159,8 @@ void Skeleton::setBonesToSetupPose()
         constraint->setToSetupPose();
     for (const std::unique_ptr<TransformConstraint>& constraint : m_transformConstraints)
         constraint->setToSetupPose();
+    for (const std::unique_ptr<PathConstraint>& constraint : m_pathConstraints)
+        constraint->setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose()
@@ -183,8 +194,10 @@ void Skeleton::updateWorldTransform()
             entry.bone->updateWorldTransform();
         else if (entry.ik != nullptr)
             entry.ik->apply();
-        else
+        else if (entry.transform != nullptr)
             entry.transform->apply();
+        else
+            entry.path->apply();
     }
 }
 
@@ -194,6 +207,10 @@ void Skeleton::updateCache()
     m_resetList.clear();
     std::vector<char> placed(m_bones.size(), 0);
     std::vector<char> inCache(m_bones.size(), 0);
+    updateActive();
+    // Inactive bones are never added.
+    for (std::size_t i = 0; i < m_bones.size(); ++i)
+        placed[i] = m_bones[i]->isActive() ? 0 : 1;
     // Constraints in their update order; kinds in a fixed order where two share a number.
     struct Step
     {
@@ -206,6 +223,8 @@ void Skeleton::updateCache()
         steps.push_back({m_ikConstraints[i]->getData().order, 0, i});
     for (std::size_t i = 0; i < m_transformConstraints.size(); ++i)
         steps.push_back({m_transformConstraints[i]->getData().order, 1, i});
+    for (std::size_t i = 0; i < m_pathConstraints.size(); ++i)
+        steps.push_back({m_pathConstraints[i]->getData().order, 2, i});
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
         return a.order != b.order ? a.order < b.order : a.kind < b.kind;
     });
@@ -226,6 +245,11 @@ void Skeleton::updateCache()
     };
     for (const Step& step : steps)
     {
+        const bool active = step.kind == 0   ? m_ikConstraints[step.index]->isActive()
+                            : step.kind == 1 ? m_transformConstraints[step.index]->isActive()
+                                             : m_pathConstraints[step.index]->isActive();
+        if (!active)
+            continue;
         if (step.kind == 0)
         {
             IkConstraint& ik = *m_ikConstraints[step.index];
@@ -240,6 +264,49 @@ void Skeleton::updateCache()
             for (std::size_t child : m_children[indexOf(bones.front())])
                 sortReset(child, placed);
             placed[indexOf(bones.back())] = 1;
+        }
+        else if (step.kind == 2)
+        {
+            PathConstraint& constraint = *m_pathConstraints[step.index];
+            Slot* target = constraint.getTarget();
+            if (target == nullptr)
+                continue;
+            // The bones the path's vertices follow: in the active and default skins, and the one shown.
+            const auto addPathBones = [&](const Attachment* attachment) {
+                const auto* path = dynamic_cast<const PathAttachment*>(attachment);
+                if (path == nullptr)
+                    return;
+                if (!path->isWeighted())
+                {
+                    add(indexOf(&target->getBone()));
+                    return;
+                }
+                const std::vector<int>& bones = path->getBones();
+                for (std::size_t i = 0; i < bones.size();)
+                {
+                    const std::size_t n = static_cast<std::size_t>(bones[i++]);
+                    for (std::size_t k = 0; k < n && i < bones.size(); ++k, ++i)
+                        add(static_cast<std::size_t>(bones[i]));
+                }
+            };
+            const std::size_t slotIndex = static_cast<std::size_t>(target->getData().index);
+            for (const Skin* skin : {m_skin, m_data->getDefaultSkin()})
+            {
+                if (skin == nullptr)
+                    continue;
+                skin->forEachAttachment(slotIndex, addPathBones);
+            }
+            addPathBones(target->getAttachment());
+            for (Bone* bone : constraint.getBones())
+                add(indexOf(bone));
+            m_updateCache.push_back({nullptr, nullptr, nullptr, &constraint});
+            for (Bone* bone : constraint.getBones())
+            {
+                for (std::size_t child : m_children[indexOf(bone)])
+                    sortReset(child, placed);
+            }
+            for (Bone* bone : constraint.getBones())
+                placed[indexOf(bone)] = 1;
         }
         else
         {
@@ -273,6 +340,32 @@ void Skeleton::updateCache()
         add(i);
 }
 
+void Skeleton::updateActive()
+{
+    using Required = Skin::Required;
+    const auto listed = [this](Required kind, int index) { return m_skin != nullptr && m_skin->lists(kind, index); };
+    for (const std::unique_ptr<Bone>& bone : m_bones)
+        bone->setActive(!bone->getData().skinRequired);
+    if (m_skin != nullptr)
+    {
+        // A listed bone switches on its ancestors too.
+        for (int index : m_skin->getRequired(Required::Bones))
+        {
+            for (int at = index; at >= 0; at = m_bones[static_cast<std::size_t>(at)]->getData().parentIndex)
+                m_bones[static_cast<std::size_t>(at)]->setActive(true);
+        }
+    }
+    for (const std::unique_ptr<IkConstraint>& ik : m_ikConstraints)
+        ik->setActive(ik->getTarget()->isActive() &&
+                      (!ik->getData().skinRequired || listed(Required::Ik, ik->getData().index)));
+    for (const std::unique_ptr<TransformConstraint>& tc : m_transformConstraints)
+        tc->setActive(tc->getTarget()->isActive() &&
+                      (!tc->getData().skinRequired || listed(Required::Transform, tc->getData().index)));
+    for (const std::unique_ptr<PathConstraint>& path : m_pathConstraints)
+        path->setActive(path->getTarget() != nullptr && path->getTarget()->getBone().isActive() &&
+                        (!path->getData().skinRequired || listed(Required::Path, path->getData().index)));
+}
+
 void Skeleton::sortBone(std::size_t bone, std::vector<char>& placed)
 {
     // Iterative: a chain of bones may be far deeper than the stack allows recursion.
@@ -301,7 +394,7 @@ void Skeleton::sortReset(std::size_t bone, std::vector<char>& placed)
     {
         const std::size_t i = pending.back();
         pending.pop_back();
-        if (!placed[i])
+        if (!placed[i] || !m_bones[i]->isActive())
             continue;
         placed[i] = 0;
         pending.insert(pending.end(), m_children[i].begin(), m_children[i].end());
@@ -320,6 +413,12 @@ TransformConstraint* Skeleton::findTransformConstraint(const std::string& name) 
     return index < 0 ? nullptr : m_transformConstraints[static_cast<std::size_t>(index)].get();
 }
 
+PathConstraint* Skeleton::findPathConstraint(const std::string& name) const
+{
+    const int index = m_data == nullptr ? -1 : m_data->findPathConstraintIndex(name);
+    return index < 0 ? nullptr : m_pathConstraints[static_cast<std::size_t>(index)].get();
+}
+
 std::vector<std::string> Skeleton::describeUpdateCache() const
 {
     std::vector<std::string> names;
@@ -329,8 +428,10 @@ std::vector<std::string> Skeleton::describeUpdateCache() const
             names.push_back(entry.bone->getData().name);
         else if (entry.ik != nullptr)
             names.push_back("ik:" + entry.ik->getData().name);
-        else
+        else if (entry.transform != nullptr)
             names.push_back("transform:" + entry.transform->getData().name);
+        else
+            names.push_back("path:" + entry.path->getData().name);
     }
     return names;
 }

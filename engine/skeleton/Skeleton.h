@@ -12,6 +12,7 @@ namespace engine {
 class Attachment;
 class Bone;
 class IkConstraint;
+class PathConstraint;
 class TransformConstraint;
 class SkeletonData;
 class Skin;
@@ -48,10 +49,12 @@ public:
     {
         return m_transformConstraints;
     }
+    const std::vector<std::unique_ptr<PathConstraint>>& getPathConstraints() const { return m_pathConstraints; }
     IkConstraint* findIkConstraint(const std::string& name) const;
+    PathConstraint* findPathConstraint(const std::string& name) const;
     TransformConstraint* findTransformConstraint(const std::string& name) const;
     /// The order in which updateWorldTransform computes bones and applies constraints, as names ("ik:NAME",
-    /// "transform:NAME" for constraints), and the bones whose applied values are reset to their local values
+    /// "transform:NAME", "path:NAME" for constraints), and the bones whose applied values are reset to their local values
     /// first (those a constraint computes). For tests and tools.
     std::vector<std::string> describeUpdateCache() const;
     std::vector<std::string> describeResetList() const;
@@ -106,10 +109,13 @@ private:
         Bone* bone = nullptr;
         IkConstraint* ik = nullptr;
         TransformConstraint* transform = nullptr;
+        PathConstraint* path = nullptr;
     };
 
     void attachSetupAttachments();
     void updateCache();
+    /// Skin-only bones and constraints follow the active skin; a constraint also needs its target.
+    void updateActive();
     void sortBone(std::size_t bone, std::vector<char>& placed);
     void sortReset(std::size_t bone, std::vector<char>& placed);
 
@@ -119,6 +125,7 @@ private:
     std::vector<Slot*> m_drawOrder;
     std::vector<std::unique_ptr<IkConstraint>> m_ikConstraints;
     std::vector<std::unique_ptr<TransformConstraint>> m_transformConstraints;
+    std::vector<std::unique_ptr<PathConstraint>> m_pathConstraints;
     std::vector<std::vector<std::size_t>> m_children; // per bone
     std::vector<CacheEntry> m_updateCache;
     std::vector<Bone*> m_resetList;

@@ -61,6 +61,18 @@ void SkeletonData::addTransformConstraint(TransformConstraintData constraint)
     m_transformConstraints.push_back(std::move(constraint));
 }
 
+void SkeletonData::addPathConstraint(PathConstraintData constraint)
+{
+    constraint.index = static_cast<int>(m_pathConstraints.size());
+    m_pathIndex.try_emplace(constraint.name, constraint.index);
+    m_pathConstraints.push_back(std::move(constraint));
+}
+
+int SkeletonData::findPathConstraintIndex(const std::string& name) const
+{
+    return lookUp(m_pathIndex, name);
+}
+
 void SkeletonData::addEvent(EventData event)
 {
     m_eventIndex.try_emplace(event.name, static_cast<int>(m_events.size()));

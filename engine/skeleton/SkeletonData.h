@@ -5,6 +5,7 @@
 #include "skeleton/BoneData.h"
 #include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
+#include "skeleton/PathConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
 #include "skeleton/TransformConstraintData.h"
@@ -33,6 +34,7 @@ public:
     void addIkConstraint(IkConstraintData constraint);
     void addTransformConstraint(TransformConstraintData constraint);
     void addEvent(EventData event);
+    void addPathConstraint(PathConstraintData constraint);
     void setVersion(const std::string& version) { m_version = version; }
 
     const std::vector<BoneData>& getBones() const { return m_bones; }
@@ -41,6 +43,7 @@ public:
     const std::vector<std::unique_ptr<Animation>>& getAnimations() const { return m_animations; }
     const std::vector<IkConstraintData>& getIkConstraints() const { return m_ikConstraints; }
     const std::vector<TransformConstraintData>& getTransformConstraints() const { return m_transformConstraints; }
+    const std::vector<PathConstraintData>& getPathConstraints() const { return m_pathConstraints; }
     /// Setup values of the events the animations fire; their addresses stay fixed.
     const std::vector<std::unique_ptr<EventData>>& getEvents() const { return m_events; }
     const EventData* findEvent(const std::string& name) const;
@@ -56,6 +59,7 @@ public:
     const Animation* findAnimation(const std::string& name) const;
     int findIkConstraintIndex(const std::string& name) const;
     int findTransformConstraintIndex(const std::string& name) const;
+    int findPathConstraintIndex(const std::string& name) const;
     /// The skin named "default", or nullptr.
     const Skin* getDefaultSkin() const { return m_defaultSkin; }
 
@@ -69,6 +73,7 @@ private:
     std::vector<std::unique_ptr<Animation>> m_animations;
     std::vector<IkConstraintData> m_ikConstraints;
     std::vector<TransformConstraintData> m_transformConstraints;
+    std::vector<PathConstraintData> m_pathConstraints;
     std::vector<std::unique_ptr<EventData>> m_events;
     const Skin* m_defaultSkin = nullptr;
     std::string m_version;
@@ -80,6 +85,7 @@ private:
     std::unordered_map<std::string, int> m_ikIndex;
     std::unordered_map<std::string, int> m_transformIndex;
     std::unordered_map<std::string, int> m_eventIndex;
+    std::unordered_map<std::string, int> m_pathIndex;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/detail/AnimationReader.h"
+#include "skeleton/detail/JsonDocument.h"
 #include "skeleton/detail/JsonReader.h"
 #include "skeleton/detail/SkinReader.h"
 #include "skeleton/detail/TextFile.h"
@@ -22,7 +23,7 @@ using detail::JsonReader;
 bool readVersion(JsonReader& reader, const Json& root, SkeletonData& data)
 {
     const auto skeleton = root.find("skeleton");
-    if (skeleton == root.end())
+    if (!skeleton)
         return true;
     std::string version;
     if (!reader.expectObject(*skeleton, "'skeleton'") || !reader.readString(*skeleton, "spine", version, "'skeleton'"))
@@ -75,7 +76,7 @@ bool readBone(JsonReader& reader, const Json& bone, SkeletonData& data)
     if (!reader.readString(bone, "parent", parent, named))
         return false;
     const auto parentField = bone.find("parent");
-    if (parentField != bone.end() && !parentField->is_null())
+    if (parentField && !parentField->is_null())
     {
         result.parentIndex = data.findBoneIndex(parent);
         if (result.parentIndex < 0)
@@ -87,7 +88,8 @@ bool readBone(JsonReader& reader, const Json& bone, SkeletonData& data)
         reader.readNumber(bone, "scaleX", result.scaleX, named) &&
         reader.readNumber(bone, "scaleY", result.scaleY, named) &&
         reader.readNumber(bone, "shearX", result.shearX, named) &&
-        reader.readNumber(bone, "shearY", result.shearY, named) && readTransformMode(reader, bone, result, named);
+        reader.readNumber(bone, "shearY", result.shearY, named) && readTransformMode(reader, bone, result, named) &&
+        reader.readBool(bone, "skin", result.skinRequired, named);
     if (!ok)
         return false;
     const float scale = reader.getScale();
@@ -152,11 +154,11 @@ template <typename ReadOne>
 bool readList(JsonReader& reader, const Json& root, const char* key, SkeletonData& data, ReadOne readOne)
 {
     const auto list = root.find(key);
-    if (list == root.end())
+    if (!list)
         return true;
     if (!reader.expectArray(*list, std::string("'") + key + "'"))
         return false;
-    for (const Json& item : *list)
+    for (const Json item : *list)
     {
         if (!readOne(reader, item, data))
             return false;
@@ -166,20 +168,22 @@ bool readList(JsonReader& reader, const Json& root, const char* key, SkeletonDat
 
 /// The constrained bones and the target bone of a constraint.
 bool readConstraintBones(JsonReader& reader, const Json& constraint, const SkeletonData& data, std::vector<int>& bones,
-                         int& target, const std::string& where)
+                         int& target, const std::string& where, bool targetBone = true)
 {
     const auto list = constraint.find("bones");
-    if (list == constraint.end() || !list->is_array() || list->empty())
+    if (!list || !list->is_array() || list->empty())
         return reader.fail(where + ": 'bones' must list at least one bone");
-    for (const Json& name : *list)
+    for (const Json name : *list)
     {
         if (!name.is_string())
             return reader.fail(where + ": a bone name is not a string");
-        const int index = data.findBoneIndex(name.get<std::string>());
+        const int index = data.findBoneIndex(std::string(name.str()));
         if (index < 0)
-            return reader.fail(where + ": unknown bone '" + name.get<std::string>() + "'");
+            return reader.fail(where + ": unknown bone '" + std::string(name.str()) + "'");
         bones.push_back(index);
     }
+    if (!targetBone)
+        return true;
     std::string targetName;
     if (!reader.requireString(constraint, "target", targetName, where))
         return false;
@@ -261,10 +265,70 @@ bool readTransform(JsonReader& reader, const Json& item, SkeletonData& data)
     return true;
 }
 
+/// Looks a text field up among named choices.
+template <typename Mode, std::size_t N>
+bool readMode(JsonReader& reader, const Json& item, const char* key, const std::pair<const char*, Mode> (&modes)[N],
+              Mode& out, const std::string& where)
+{
+    std::string text;
+    if (!reader.readString(item, key, text, where))
+        return false;
+    if (text.empty())
+        return true;
+    for (const auto& [name, mode] : modes)
+    {
+        if (text == name)
+        {
+            out = mode;
+            return true;
+        }
+    }
+    return reader.fail(where + ": unknown " + key + " '" + text + "'");
+}
+
+bool readPath(JsonReader& reader, const Json& item, SkeletonData& data)
+{
+    static constexpr std::pair<const char*, PositionMode> kPositions[] = {{"fixed", PositionMode::Fixed},
+                                                                         {"percent", PositionMode::Percent}};
+    static constexpr std::pair<const char*, SpacingMode> kSpacings[] = {
+        {"length", SpacingMode::Length}, {"fixed", SpacingMode::Fixed}, {"percent", SpacingMode::Percent}};
+    static constexpr std::pair<const char*, RotateMode> kRotates[] = {
+        {"tangent", RotateMode::Tangent}, {"chain", RotateMode::Chain}, {"chainScale", RotateMode::ChainScale}};
+    const std::string where = "path constraint " + std::to_string(data.getPathConstraints().size());
+    PathConstraintData path;
+    int unusedTarget = -1;
+    std::string slot;
+    const bool ok =
+        readConstraintHeader(reader, item, path.name, path.order, path.skinRequired, where) &&
+        reader.requireString(item, "target", slot, where) &&
+        readConstraintBones(reader, item, data, path.bones, unusedTarget, where, false) &&
+        readMode(reader, item, "positionMode", kPositions, path.positionMode, where) &&
+        readMode(reader, item, "spacingMode", kSpacings, path.spacingMode, where) &&
+        readMode(reader, item, "rotateMode", kRotates, path.rotateMode, where) &&
+        reader.readNumber(item, "rotation", path.offsetRotation, where) &&
+        reader.readNumber(item, "position", path.position, where) &&
+        reader.readNumber(item, "spacing", path.spacing, where) &&
+        reader.readNumber(item, "rotateMix", path.rotateMix, where) &&
+        reader.readNumber(item, "translateMix", path.translateMix, where);
+    if (!ok)
+        return false;
+    path.target = data.findSlotIndex(slot);
+    if (path.target < 0)
+        return reader.fail(where + ": unknown target slot '" + slot + "'");
+    if (data.findPathConstraintIndex(path.name) >= 0)
+        return reader.fail(where + ": '" + path.name + "' is defined twice");
+    if (path.positionMode == PositionMode::Fixed)
+        path.position *= reader.getScale();
+    if (path.spacingMode != SpacingMode::Percent)
+        path.spacing *= reader.getScale();
+    data.addPathConstraint(std::move(path));
+    return true;
+}
+
 bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
 {
     const auto events = root.find("events");
-    if (events == root.end())
+    if (!events)
         return true;
     if (!reader.expectObject(*events, "'events'"))
         return false;
@@ -290,37 +354,19 @@ bool readEvents(JsonReader& reader, const Json& root, SkeletonData& data)
     return true;
 }
 
-void noteConstraints(JsonReader& reader, const Json& root)
-{
-    for (const char* key : {"path"})
-    {
-        const auto found = root.find(key);
-        if (found != root.end() && !found->empty())
-            reader.skip(std::string(key) + " constraints");
-    }
-}
-
 bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, SkeletonData& data)
 {
-    if (JsonReader::nestingDepth(json, JsonReader::kMaxDepth) > JsonReader::kMaxDepth)
-        return reader.fail("nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
-    Json root;
-    try
-    {
-        root = Json::parse(json, nullptr, false);
-    }
-    catch (const nlohmann::json::exception& error)
-    {
-        return reader.fail(std::string("not valid JSON: ") + error.what());
-    }
-    if (root.is_discarded())
-        return reader.fail("not valid JSON");
+    detail::JsonDocument document;
+    std::string error;
+    if (!document.parse(json, JsonReader::kMaxDepth, error))
+        return reader.fail(error);
+    const Json root = document.root();
     if (!reader.expectObject(root, "the file"))
         return false;
-    noteConstraints(reader, root);
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&
            readList(reader, root, "slots", data, readSlot) && readList(reader, root, "ik", data, readIk) &&
-           readList(reader, root, "transform", data, readTransform) && readEvents(reader, root, data) &&
+           readList(reader, root, "transform", data, readTransform) && readList(reader, root, "path", data, readPath) &&
+           readEvents(reader, root, data) &&
            detail::SkinReader(reader, atlas).read(root, data) && detail::AnimationReader(reader).read(root, data);
 }
 

@@ -1,5 +1,7 @@
 #include "skeleton/Skin.h"
 
+#include <algorithm>
+
 #include "skeleton/Attachment.h"
 
 namespace engine {
@@ -34,6 +36,12 @@ Attachment* Skin::getAttachment(std::size_t slotIndex, const std::string& name) 
         return nullptr;
     const auto found = m_slots[slotIndex].find(name);
     return found == m_slots[slotIndex].end() ? nullptr : found->second;
+}
+
+bool Skin::lists(Required kind, int index) const
+{
+    const std::vector<int>& list = getRequired(kind);
+    return std::find(list.begin(), list.end(), index) != list.end();
 }
 
 } // namespace engine

@@ -111,6 +111,8 @@ void BM_LoadOurs(benchmark::State& state)
     log::setSink({});
 }
 BENCHMARK(BM_LoadOurs)->Name("PetLoad/ours")->Unit(benchmark::kMillisecond);
+// The same load against RapidJSON's in-place parse of a fresh copy, the fastest plain parse it offers.
+BENCHMARK(BM_LoadOurs)->Name("PetLoadInPlace/ours")->Unit(benchmark::kMillisecond);
 
 void BM_ParseRapidJson(benchmark::State& state)
 {
@@ -124,6 +126,20 @@ void BM_ParseRapidJson(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
 }
 BENCHMARK(BM_ParseRapidJson)->Name("PetLoad/baseline")->Unit(benchmark::kMillisecond);
+
+void BM_ParseRapidJsonInPlace(benchmark::State& state)
+{
+    const std::string json = petJson();
+    for (auto _ : state)
+    {
+        std::string copy = json;
+        rapidjson::Document document;
+        document.ParseInsitu(copy.data());
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_ParseRapidJsonInPlace)->Name("PetLoadInPlace/baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseRapidJson)->Name("PlainParse/ours")->Unit(benchmark::kMillisecond);
 
 void BM_ParseNlohmann(benchmark::State& state)

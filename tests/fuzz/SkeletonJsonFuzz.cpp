@@ -6,6 +6,8 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJson.h"
+#include "skeleton/Skin.h"
+#include "skeleton/TrackEntry.h"
 
 #include <fstream>
 #include <sstream>
@@ -16,10 +18,19 @@ namespace {
 
 std::string g_atlasText;
 
-void pose(SkeletonData* data)
+void pose(SkeletonData* data, std::size_t choice)
 {
     Skeleton skeleton(data);
-    AnimationState state(data);
+    AnimationState state(data, choice % 3 == 0 ? AnimationState::Policy::EmptyTrack : AnimationState::Policy::Hold);
+    // Crossfades, listeners that queue more, and skins that switch skin-only bones on.
+    state.setDefaultMix(choice % 4 < 2 ? 0.0f : 0.2f);
+    int heard = 0;
+    state.addListener([&](TrackEntry&, EventType type, const AnimationEvent*) {
+        if (type == EventType::Complete && ++heard < 4)
+            state.addEmptyAnimation(1, 0.1f, 0.0f);
+    });
+    if (!data->getSkins().empty())
+        skeleton.setSkin(data->getSkins().back()->getName());
     int track = 0;
     for (const auto& animation : data->getAnimations())
     {
@@ -59,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Half the inputs (by their length) at another scale, which every reader multiplies in.
     reader.setScale(size % 2 == 0 ? 1.0f : 0.5f);
     if (SkeletonData* data = reader.readSkeletonData(fuzzsupport::text(bytes, size)))
-        pose(data);
+        pose(data, size);
     fuzzsupport::drainPool();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "ClockText.h"
 #include "StateDump.h"
+#include "base/AutoreleasePool.h"
 #include "base/Clock.h"
 #include "platform/UserDefault.h"
 #include "scene/Director.h"
@@ -40,6 +41,7 @@ Harness::~Harness()
     m_session->shutdown();
     Director::reset();
     UserDefault::reset();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 std::string Harness::defaultAssets()

@@ -13,7 +13,8 @@ TraceCapture::TraceCapture()
             nlohmann::json event = desktop::traceFieldsToJson(fields);
             event["kind"] = kind;
             m_events.push_back(std::move(event));
-        });
+        },
+        true);
 }
 
 TraceCapture::~TraceCapture()

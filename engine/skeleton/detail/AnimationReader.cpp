@@ -7,11 +7,12 @@
 #include "skeleton/DrawOrderTimeline.h"
 #include "skeleton/EventTimeline.h"
 #include "skeleton/IkConstraintTimeline.h"
+#include "skeleton/PathConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotColorTimeline.h"
-#include "skeleton/VertexAttachment.h"
 #include "skeleton/TransformConstraintTimeline.h"
+#include "skeleton/VertexAttachment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +54,52 @@ const BoneKeyFields* boneKeyFields(const std::string& type)
 
 } // namespace
 
+template <typename ValueReader>
+bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
+                                    const std::string& where, std::array<const char*, 2> valueNames)
+{
+    if (!m_reader.expectArray(keys, where))
+        return false;
+    float previous = -std::numeric_limits<float>::infinity();
+    std::vector<float> values(timeline.getChannelCount());
+    timeline.reserve(keys.size());
+    const std::string_view named[2] = {valueNames[0] != nullptr ? valueNames[0] : "",
+                                       valueNames[1] != nullptr ? valueNames[1] : ""};
+    for (const Json key : keys)
+    {
+        if (!key.is_object())
+            return m_reader.fail(where + ": a key is not an object");
+        // One pass over the key for the fields every timeline has and those the value reader names.
+        Json fields[7]; // time, curve, c2, c3, c4, then the values
+        for (const auto& [name, value] : key.members())
+        {
+            static constexpr std::string_view kNames[] = {"time", "curve", "c2", "c3", "c4"};
+            for (std::size_t i = 0; i < 5; ++i)
+            {
+                if (name == kNames[i])
+                    fields[i] = value;
+            }
+            for (std::size_t i = 0; i < 2; ++i)
+            {
+                if (!named[i].empty() && name == named[i])
+                    fields[5 + i] = value;
+            }
+        }
+        float time = 0.0f;
+        Curve curve;
+        if (!m_reader.readNumberValue(fields[0], "time", time, where) || !checkKeyTime(previous, time, where) ||
+            !readValues(key, std::span<const Json>(fields + 5, 2), values, where) ||
+            !m_reader.readCurve(fields[1], fields[2], fields[3], fields[4], curve, where))
+            return false;
+        timeline.addKey(time, values, curve);
+    }
+    return true;
+}
+
 bool AnimationReader::read(const Json& root, SkeletonData& data)
 {
     const auto animations = root.find("animations");
-    if (animations == root.end())
+    if (!animations)
         return true;
     if (!m_reader.expectObject(*animations, "'animations'"))
         return false;
@@ -90,6 +133,8 @@ bool AnimationReader::readAnimation(const std::string& name, const Json& map, Sk
             ok = readIkTimelines(value, data, timelines);
         else if (section == "transform")
             ok = readTransformTimelines(value, data, timelines);
+        else if (section == "path" || section == "paths")
+            ok = readPathTimelines(value, data, timelines);
         else if (section == "events")
             ok = readEventKeys(value, data, timelines, where + ", events");
         else
@@ -108,9 +153,12 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
 {
     if (!m_reader.expectObject(bones, "'bones' of an animation"))
         return false;
+    // Reused from bone to bone: no allocation per timeline.
+    std::string where;
+    std::string at;
     for (const auto& [boneName, map] : bones.items())
     {
-        const std::string where = "animation of bone '" + boneName + "'";
+        where.assign("animation of bone '").append(boneName).append("'");
         const int boneIndex = data.findBoneIndex(boneName);
         if (boneIndex < 0)
             return m_reader.fail(where + ": no such bone");
@@ -126,18 +174,19 @@ bool AnimationReader::readBoneTimelines(const Json& bones, const SkeletonData& d
             }
             const float scale = fields->scaled ? m_reader.getScale() : 1.0f;
             auto timeline = std::make_unique<BoneTimeline>(fields->property, boneIndex);
-            const auto readValues = [this, fields, scale](const Json& key, std::span<float> values,
-                                                          const std::string& at) {
+            const auto readValues = [this, fields, scale](const Json&, std::span<const Json> picked,
+                                                          std::span<float> values, const std::string& at) {
                 for (std::size_t i = 0; i < values.size(); ++i)
                 {
                     values[i] = fields->defaults[i];
-                    if (!m_reader.readNumber(key, fields->names[i], values[i], at))
+                    if (!m_reader.readNumberValue(picked[i], fields->names[i], values[i], at))
                         return false;
                     values[i] *= scale;
                 }
                 return true;
             };
-            if (!readKeyframes(keys, *timeline, readValues, where + ", " + type))
+            at.assign(where).append(", ").append(type);
+            if (!readKeyframes(keys, *timeline, readValues, at, {fields->names[0], fields->names[1]}))
                 return false;
             if (timeline->getKeyCount() > 0)
                 out.push_back(std::move(timeline));
@@ -174,7 +223,8 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
             }
             const bool twoColor = type == "twoColor";
             auto timeline = std::make_unique<SlotColorTimeline>(slotIndex, twoColor);
-            const auto readValues = [this, twoColor](const Json& key, std::span<float> v, const std::string& w) {
+            const auto readValues = [this, twoColor](const Json& key, std::span<const Json>, std::span<float> v,
+                                                     const std::string& w) {
                 Color4F light;
                 Color4F dark(0.0f, 0.0f, 0.0f, 1.0f);
                 bool present = false;
@@ -207,7 +257,8 @@ bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data,
             return m_reader.fail(where + ": no such constraint");
         auto timeline = std::make_unique<IkConstraintTimeline>(index);
         const float scale = m_reader.getScale();
-        const auto readValues = [this, scale](const Json& key, std::span<float> v, const std::string& at) {
+        const auto readValues = [this, scale](const Json& key, std::span<const Json>, std::span<float> v,
+                                              const std::string& at) {
             float mix = 1.0f, softness = 0.0f;
             bool bendPositive = true, compress = false, stretch = false;
             if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
@@ -240,7 +291,8 @@ bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData
         if (index < 0)
             return m_reader.fail(where + ": no such constraint");
         auto timeline = std::make_unique<TransformConstraintTimeline>(index);
-        const auto readValues = [this](const Json& key, std::span<float> v, const std::string& at) {
+        const auto readValues = [this](const Json& key, std::span<const Json>, std::span<float> v,
+                                       const std::string& at) {
             static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
             for (std::size_t i = 0; i < 4; ++i)
             {
@@ -258,6 +310,67 @@ bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData
     return true;
 }
 
+bool AnimationReader::readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    if (!m_reader.expectObject(map, "'path' of an animation"))
+        return false;
+    for (const auto& [name, timelines] : map.items())
+    {
+        const std::string where = "animation of path constraint '" + name + "'";
+        const int index = data.findPathConstraintIndex(name);
+        if (index < 0)
+            return m_reader.fail(where + ": no such constraint");
+        if (!m_reader.expectObject(timelines, where))
+            return false;
+        const PathConstraintData& constraint = data.getPathConstraints()[static_cast<std::size_t>(index)];
+        for (const auto& [type, keys] : timelines.items())
+        {
+            using Property = PathConstraintTimeline::Property;
+            Property property = Property::Mix;
+            float scale = 1.0f;
+            if (type == "position")
+            {
+                property = Property::Position;
+                if (constraint.positionMode == PositionMode::Fixed)
+                    scale = m_reader.getScale();
+            }
+            else if (type == "spacing")
+            {
+                property = Property::Spacing;
+                if (constraint.spacingMode != SpacingMode::Percent)
+                    scale = m_reader.getScale();
+            }
+            else if (type != "mix")
+            {
+                m_reader.skip("path " + type + " keys");
+                continue;
+            }
+            auto timeline = std::make_unique<PathConstraintTimeline>(property, index);
+            const char* field = property == Property::Position ? "position" : "spacing";
+            const auto readValues = [this, property, field, scale](const Json& key, std::span<const Json>,
+                                                                   std::span<float> v, const std::string& at) {
+                if (property == Property::Mix)
+                {
+                    v[0] = 1.0f;
+                    v[1] = 1.0f;
+                    return m_reader.readNumber(key, "rotateMix", v[0], at) &&
+                           m_reader.readNumber(key, "translateMix", v[1], at);
+                }
+                v[0] = 0.0f;
+                if (!m_reader.readNumber(key, field, v[0], at))
+                    return false;
+                v[0] *= scale;
+                return true;
+            };
+            if (!readKeyframes(keys, *timeline, readValues, where + ", " + type))
+                return false;
+            if (timeline->getKeyCount() > 0)
+                out.push_back(std::move(timeline));
+        }
+    }
+    return true;
+}
+
 bool AnimationReader::readDrawOrder(const Json& keys, const SkeletonData& data, Timelines& out,
                                     const std::string& where)
 {
@@ -265,19 +378,19 @@ bool AnimationReader::readDrawOrder(const Json& keys, const SkeletonData& data, 
         return false;
     auto timeline = std::make_unique<DrawOrderTimeline>();
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         if (!readKeyTime(key, previous, time, where))
             return false;
         std::vector<int> order;
         const auto offsets = key.find("offsets");
-        if (offsets != key.end() && !offsets->is_null())
+        if (offsets && !offsets->is_null())
         {
             if (!m_reader.expectArray(*offsets, where + ", offsets"))
                 return false;
             std::vector<std::pair<int, int>> moves;
-            for (const Json& entry : *offsets)
+            for (const Json entry : *offsets)
             {
                 std::string slot;
                 float offset = 0.0f;
@@ -353,7 +466,7 @@ bool AnimationReader::readDeformKeys(const Json& keys, int slotIndex, const Vert
     const std::vector<float>& setup = attachment.getVertices();
     float previous = -std::numeric_limits<float>::infinity();
     std::vector<float> vertices;
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         float offset = 0.0f;
@@ -381,39 +494,20 @@ bool AnimationReader::readDeformKeys(const Json& keys, int slotIndex, const Vert
     return true;
 }
 
-bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
-                                    const std::string& where)
-{
-    if (!m_reader.expectArray(keys, where))
-        return false;
-    float previous = -std::numeric_limits<float>::infinity();
-    std::vector<float> values(timeline.getChannelCount());
-    for (const Json& key : keys)
-    {
-        float time = 0.0f;
-        Curve curve;
-        if (!readKeyTime(key, previous, time, where) || !readValues(key, values, where) ||
-            !m_reader.readCurve(key, curve, where))
-            return false;
-        timeline.addKey(time, values, curve);
-    }
-    return true;
-}
-
 bool AnimationReader::readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where)
 {
     if (!m_reader.expectArray(keys, where))
         return false;
     auto timeline = std::make_unique<AttachmentTimeline>(slotIndex);
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         std::string name;
         if (!readKeyTime(key, previous, time, where) || !m_reader.readString(key, "name", name, where))
             return false;
         const auto field = key.find("name");
-        const bool empties = field == key.end() || field->is_null();
+        const bool empties = !field || field->is_null();
         timeline->addKey(time, empties ? std::nullopt : std::optional<std::string>(name));
     }
     if (!keys.empty())
@@ -425,8 +519,11 @@ bool AnimationReader::readKeyTime(const Json& key, float& previous, float& time,
 {
     if (!key.is_object())
         return m_reader.fail(where + ": a key is not an object");
-    if (!m_reader.readNumber(key, "time", time, where))
-        return false;
+    return m_reader.readNumber(key, "time", time, where) && checkKeyTime(previous, time, where);
+}
+
+bool AnimationReader::checkKeyTime(float& previous, float time, const std::string& where)
+{
     if (time < previous)
         return m_reader.fail(where + ": keys go back in time");
     previous = time;
@@ -441,7 +538,7 @@ bool AnimationReader::readEventKeys(const Json& keys, const SkeletonData& data, 
         return false;
     auto timeline = std::make_unique<EventTimeline>();
     float previous = -std::numeric_limits<float>::infinity();
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         AnimationEvent event;
         std::string name;
@@ -476,7 +573,7 @@ bool AnimationReader::readKeyTimes(const Json& keys, const std::string& where)
 {
     if (!m_reader.expectArray(keys, where))
         return false;
-    for (const Json& key : keys)
+    for (const Json key : keys)
     {
         float time = 0.0f;
         if (!key.is_object())
@@ -494,12 +591,12 @@ void AnimationReader::scanSkipped(const Json& section, int depth)
         return;
     if (section.is_array())
     {
-        for (const Json& key : section)
+        for (const Json key : section)
         {
             const auto time = key.find("time");
-            if (time == key.end() || !time->is_number())
+            if (!time || !time->is_number())
                 continue;
-            const double seconds = time->get<double>();
+            const double seconds = time->number();
             if (std::isfinite(seconds) && seconds < std::numeric_limits<float>::max())
                 m_duration = std::max(m_duration, static_cast<float>(seconds));
         }
@@ -507,8 +604,8 @@ void AnimationReader::scanSkipped(const Json& section, int depth)
     }
     if (!section.is_object())
         return;
-    for (const auto& item : section.items())
-        scanSkipped(item.value(), depth + 1);
+    for (const auto& [key, value] : section.items())
+        scanSkipped(value, depth + 1);
 }
 
 } // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include "skeleton/detail/JsonReader.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,8 +30,6 @@ public:
 
 private:
     using Timelines = std::vector<std::unique_ptr<Timeline>>;
-    /// Reads one key's channel values.
-    using ValueReader = std::function<bool(const Json& key, std::span<float> values, const std::string& where)>;
 
     bool readAnimation(const std::string& name, const Json& map, SkeletonData& data);
     bool readBoneTimelines(const Json& bones, const SkeletonData& data, Timelines& out);
@@ -42,11 +41,17 @@ private:
     bool readEventKeys(const Json& keys, const SkeletonData& data, Timelines& out, const std::string& where);
     bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    bool readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    /// `readValues(key, picked, values, where)` reads one key's channel values; `picked` holds the values of
+    /// the key's members named by `valueNames` (missing views for the rest).
+    template <typename ValueReader>
     bool readKeyframes(const Json& keys, KeyframeTimeline& timeline, const ValueReader& readValues,
-                       const std::string& where);
+                       const std::string& where, std::array<const char*, 2> valueNames = {});
     bool readAttachmentKeys(const Json& keys, int slotIndex, Timelines& out, const std::string& where);
     /// Reads a key's time, which must not go back, into the duration.
     bool readKeyTime(const Json& key, float& previous, float& time, const std::string& where);
+    /// A key time must not go back; it counts towards the duration.
+    bool checkKeyTime(float& previous, float time, const std::string& where);
     /// A list of keys that is read only for its times (draw order, events).
     bool readKeyTimes(const Json& keys, const std::string& where);
     /// The latest "time" anywhere in a skipped section, a few levels deep.

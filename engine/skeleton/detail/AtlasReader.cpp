@@ -21,8 +21,7 @@ std::string_view trim(std::string_view s)
 }
 
 /// Exactly N comma-separated integers.
-template <std::size_t N>
-bool parseInts(std::string_view value, std::array<int, N>& out)
+template <std::size_t N> bool parseInts(std::string_view value, std::array<int, N>& out)
 {
     for (std::size_t i = 0; i < N; ++i)
     {

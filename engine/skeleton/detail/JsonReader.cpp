@@ -32,52 +32,21 @@ bool finiteNumber(const Json& value, float& out)
 {
     if (!value.is_number())
         return false;
-    const double number = value.get<double>();
+    const double number = value.number();
     if (!std::isfinite(number) || std::fabs(number) > 3.0e38)
         return false;
     out = static_cast<float>(number);
     return true;
 }
 
-const Json* field(const Json& object, const char* key)
+/// The member, or a missing view when it is absent or null.
+Json field(const Json& object, const char* key)
 {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return nullptr;
-    return &*found;
+    const Json found = object.find(key);
+    return found.is_null() ? Json() : found;
 }
 
 } // namespace
-
-int JsonReader::nestingDepth(const std::string& text, int limit)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (inString)
-        {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit)
-                return deepest;
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return deepest;
-}
 
 bool JsonReader::fail(const std::string& message)
 {
@@ -94,10 +63,17 @@ std::string JsonReader::describeSkipped() const
     return text;
 }
 
+bool JsonReader::readNumberValue(const Json& value, const char* key, float& out, const std::string& where)
+{
+    if (!value.is_null() && !finiteNumber(value, out))
+        return fail(where + ": '" + key + "' is not a finite number");
+    return true;
+}
+
 bool JsonReader::readNumber(const Json& object, const char* key, float& out, const std::string& where)
 {
-    const Json* value = field(object, key);
-    if (value != nullptr && !finiteNumber(*value, out))
+    const Json value = field(object, key);
+    if (value && !finiteNumber(*value, out))
         return fail(where + ": '" + key + "' is not a finite number");
     return true;
 }
@@ -106,13 +82,13 @@ bool JsonReader::readNumbers(const Json& object, const char* key, std::vector<fl
                              const std::string& where)
 {
     out.clear();
-    const Json* value = field(object, key);
-    if (value == nullptr)
+    const Json value = field(object, key);
+    if (!value)
         return !required || fail(where + ": '" + key + "' is missing");
     if (!value->is_array())
         return fail(where + ": '" + key + "' is not a list of numbers");
     out.reserve(value->size());
-    for (const Json& item : *value)
+    for (const Json item : *value)
     {
         float number = 0.0f;
         if (!finiteNumber(item, number))
@@ -141,23 +117,23 @@ bool JsonReader::readIndices(const Json& object, const char* key, std::vector<in
 
 bool JsonReader::readString(const Json& object, const char* key, std::string& out, const std::string& where)
 {
-    const Json* value = field(object, key);
-    if (value == nullptr)
+    const Json value = field(object, key);
+    if (!value)
         return true;
     if (!value->is_string())
         return fail(where + ": '" + key + "' is not a string");
-    out = value->get<std::string>();
+    out = std::string(value->str());
     return true;
 }
 
 bool JsonReader::readBool(const Json& object, const char* key, bool& out, const std::string& where)
 {
-    const Json* value = field(object, key);
-    if (value == nullptr)
+    const Json value = field(object, key);
+    if (!value)
         return true;
     if (!value->is_boolean())
         return fail(where + ": '" + key + "' is not a boolean");
-    out = value->get<bool>();
+    out = value->boolean();
     return true;
 }
 
@@ -167,7 +143,7 @@ bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bo
     std::string text;
     if (!readString(object, key, text, where))
         return false;
-    if (field(object, key) == nullptr)
+    if (!field(object, key))
         return true;
     Color4F color;
     const bool ok = (text.size() == 8 || text.size() == 6) && hexByte(text, 0, color.r) && hexByte(text, 2, color.g) &&
@@ -181,13 +157,18 @@ bool JsonReader::readColor(const Json& object, const char* key, Color4F& out, bo
 
 bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where)
 {
+    return readCurve(field(key, "curve"), field(key, "c2"), field(key, "c3"), field(key, "c4"), out, where);
+}
+
+bool JsonReader::readCurve(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
+                           const std::string& where)
+{
     out = Curve::linear();
-    const Json* curve = field(key, "curve");
-    if (curve == nullptr)
+    if (curve.is_null())
         return true;
     if (curve->is_string())
     {
-        const std::string name = curve->get<std::string>();
+        const std::string name(curve->str());
         if (name == "stepped")
             out = Curve::stepped();
         else if (name != "linear")
@@ -205,10 +186,16 @@ bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where
                 return fail(where + ": a bezier curve needs 4 numbers");
         }
     }
-    else if (!finiteNumber(*curve, c[0]) || !readNumber(key, "c2", c[1], where) ||
-             !readNumber(key, "c3", c[2], where) || !readNumber(key, "c4", c[3], where))
+    else
     {
-        return fail(where + ": 'curve' is not a curve");
+        const Json* handles[] = {&c2, &c3, &c4};
+        if (!finiteNumber(curve, c[0]))
+            return fail(where + ": 'curve' is not a curve");
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            if (!handles[i]->is_null() && !finiteNumber(*handles[i], c[i + 1]))
+                return fail(where + ": 'curve' is not a curve");
+        }
     }
     out = Curve::bezier(c[0], c[1], c[2], c[3]);
     return true;
@@ -216,10 +203,10 @@ bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where
 
 bool JsonReader::requireString(const Json& object, const char* key, std::string& out, const std::string& where)
 {
-    const Json* value = field(object, key);
-    if (value == nullptr || !value->is_string())
+    const Json value = field(object, key);
+    if (!value || !value->is_string())
         return fail(where + ": '" + key + "' must be a string");
-    out = value->get<std::string>();
+    out = std::string(value->str());
     return true;
 }
 

@@ -3,31 +3,26 @@
 #include "base/Color.h"
 #include "skeleton/Curve.h"
 
-#include <nlohmann/json.hpp>
+#include "skeleton/detail/Json.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::detail {
-
-/// Keeps file order, which is the data order of animations and skins.
-using Json = nlohmann::ordered_json;
 
 /// Shared state of one skeleton file read: typed field access that records the first error instead of
 /// throwing, the load scale, and the features that were skipped (reported in one line at the end).
 class JsonReader
 {
 public:
-    /// Real exports nest about 8 levels (deform keys); anything deeper is refused before parsing, so that no
+    /// Real exports nest about 8 levels (deform keys); anything deeper is refused while parsing, so that no
     /// recursive walk over the tree can run out of stack.
     static constexpr int kMaxDepth = 64;
 
     explicit JsonReader(float scale) : m_scale(scale) {}
-
-    /// The deepest nesting of arrays and objects in the text (brackets inside strings do not count), stopping
-    /// early once it passes `limit`.
-    static int nestingDepth(const std::string& text, int limit);
 
     float getScale() const { return m_scale; }
 
@@ -49,6 +44,11 @@ public:
     /// The segment curve of a key: absent (linear), "stepped", [cx1, cy1, cx2, cy2] or the number form with
     /// c2, c3 and c4.
     bool readCurve(const Json& key, Curve& out, const std::string& where);
+    /// The same from the key's "curve", "c2", "c3" and "c4" values, already looked up.
+    bool readCurve(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
+                   const std::string& where);
+    /// readNumber on a value already looked up (missing or null: `out` keeps its value).
+    bool readNumberValue(const Json& value, const char* key, float& out, const std::string& where);
     /// An array of finite numbers; absent leaves `out` empty unless `required`.
     bool readNumbers(const Json& object, const char* key, std::vector<float>& out, bool required,
                      const std::string& where);

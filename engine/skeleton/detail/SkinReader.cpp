@@ -10,6 +10,8 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,7 +22,7 @@ namespace engine::detail {
 bool SkinReader::read(const Json& root, SkeletonData& data)
 {
     const auto skins = root.find("skins");
-    if (skins == root.end())
+    if (!skins)
         return true;
     m_data = &data;
     m_boneCount = static_cast<int>(data.getBones().size());
@@ -34,14 +36,13 @@ bool SkinReader::read(const Json& root, SkeletonData& data)
     }
     else if (skins->is_array())
     {
-        for (const Json& skin : *skins)
+        for (const Json skin : *skins)
         {
             std::string name;
             if (!m_reader.expectObject(skin, "a skin") || !m_reader.requireString(skin, "name", name, "a skin"))
                 return false;
-            const auto found = skin.find("attachments");
-            const Json none = Json::object();
-            if (!readSkin(name, found == skin.end() ? none : *found, data))
+            const Json found = skin.find("attachments");
+            if (!readSkin(name, found ? found : Json::emptyObject(), data) || !readRequired(skin, data))
                 return false;
         }
     }
@@ -54,6 +55,43 @@ bool SkinReader::read(const Json& root, SkeletonData& data)
     if (m_missingRegions > 0)
         m_reader.skip(std::to_string(m_missingRegions) + " attachment(s) not in the atlas (first '" +
                       m_firstMissingRegion + "')");
+    return true;
+}
+
+bool SkinReader::readRequired(const Json& skin, SkeletonData& data)
+{
+    Skin& read = *data.getSkins().back();
+    const std::string where = "skin '" + read.getName() + "'";
+    struct List
+    {
+        const char* key;
+        Skin::Required kind;
+        std::function<int(const std::string&)> find;
+    };
+    const List lists[] = {
+        {"bones", Skin::Required::Bones, [&](const std::string& n) { return data.findBoneIndex(n); }},
+        {"ik", Skin::Required::Ik, [&](const std::string& n) { return data.findIkConstraintIndex(n); }},
+        {"transform", Skin::Required::Transform,
+         [&](const std::string& n) { return data.findTransformConstraintIndex(n); }},
+        {"path", Skin::Required::Path, [&](const std::string& n) { return data.findPathConstraintIndex(n); }},
+    };
+    for (const List& list : lists)
+    {
+        const Json names = skin.find(list.key);
+        if (names.is_null())
+            continue;
+        if (!m_reader.expectArray(names, where + ", '" + list.key + "'"))
+            return false;
+        std::vector<int> indexes;
+        for (const Json name : names)
+        {
+            const int index = name.is_string() ? list.find(std::string(name.str())) : -1;
+            if (index < 0)
+                return m_reader.fail(where + ": '" + list.key + "' names something unknown");
+            indexes.push_back(index);
+        }
+        read.setRequired(list.kind, std::move(indexes));
+    }
     return true;
 }
 
@@ -225,8 +263,7 @@ void SkinReader::resolveRegion(MeshAttachment& mesh)
         m_firstMissingRegion = mesh.getPath();
 }
 
-bool SkinReader::readVertices(const Json& map, std::size_t vertexCount, VertexAttachment& out,
-                              const std::string& where)
+bool SkinReader::readVertices(const Json& map, std::size_t vertexCount, VertexAttachment& out, const std::string& where)
 {
     std::vector<float> vertices;
     if (!m_reader.readNumbers(map, "vertices", vertices, true, where))

@@ -27,6 +27,8 @@ public:
     bool read(const Json& root, SkeletonData& data);
 
 private:
+    /// The skin-only bones and constraints a skin switches on (the last skin read).
+    bool readRequired(const Json& skin, SkeletonData& data);
     bool readSkin(const std::string& name, const Json& attachments, SkeletonData& data);
     bool readSlotAttachments(const Json& attachments, std::size_t slotIndex, Skin& skin, const std::string& where);
     Attachment* readAttachment(const std::string& key, const Json& map, std::size_t slotIndex,

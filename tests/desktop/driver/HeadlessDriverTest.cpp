@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -223,6 +224,12 @@ TEST(HeadlessDriver, ABadScriptLineExitsWithTwoAndItsLineNumberBeforeAnythingRun
         "shot",           "jump 1 2",
         "quit now",       "notice",
         "background 1",   "frames 99999999999",
+        "wait 1e9",       "frames 2147483648",
+        "drag 0 0 1 1 1e9", "tap 1e39 100",
+        "down 10 -1e39",  "move 1 2e38000",
+        "drag 0 0 3.5e38 1 1", "set k float 1e39",
+        "set k float -3.5e38", "open NoSuchScreen",
+        "open",           "open CareView now",
     };
     for (const std::string& bad : badLines)
     {
@@ -284,4 +291,44 @@ TEST(HeadlessDriver, TheLaunchTracesItsSettingsTheLanguageCallAndTheFirstScene)
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0]["op"], "run");
     EXPECT_EQ(scenes[0]["depth"], 1);
+}
+
+TEST(HeadlessDriver, OpenPushesTheScenesThatNoOtherSceneOpens)
+{
+    const std::vector<std::string> classes = {"ToiletView", "Rymes_level_Screen", "Rymes_level_screen_new",
+                                              "Goal_with_kitty", "Palce_the_kitty"};
+    std::string text = "wait 0.5\n";
+    for (const std::string& name : classes)
+        text += "open " + name + "\nwait 0.5\ndump " + name + ".json\n";
+    TempFolder folder;
+    const Outcome run = script(folder, text);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t depth = 1;
+    for (const std::string& name : classes)
+    {
+        const json state = json::parse(testsupport::readWholeFile(folder.file(name + ".json")), nullptr, false);
+        ASSERT_TRUE(state.is_object()) << name;
+        EXPECT_EQ(state["scene"], name);
+        EXPECT_EQ(state["stack"].size(), ++depth) << name << " is pushed over the one before";
+    }
+    std::vector<std::string> pushed;
+    for (const json& scene : ofKind(traceLines(run.out), "scene"))
+        if (scene["op"] == "push")
+            pushed.push_back(scene["scene"]);
+    EXPECT_EQ(pushed, classes);
+}
+
+TEST(HeadlessDriver, ARelativeAssetFolderShowsTheGame)
+{
+    TempFolder folder;
+    const std::string relative =
+        std::filesystem::relative(std::string(TOVILI_BINARY_DIR) + "/assets", folder.path()).string();
+    const Outcome run = script(folder, "wait 2\ndump state.json\n", {"--assets", relative, "--data", "data"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const json& log : ofKind(traceLines(run.out), "log"))
+        EXPECT_EQ(log["text"].get<std::string>().find("no file"), std::string::npos) << log.dump();
+    const json state = json::parse(testsupport::readWholeFile(folder.file("state.json")));
+    ASSERT_FALSE(state["searchPaths"].empty());
+    EXPECT_EQ(state["searchPaths"][0], std::filesystem::weakly_canonical(std::string(TOVILI_BINARY_DIR) + "/assets").string() + "/");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("data/UserDefault.xml"))) << "the data folder as given, there";
 }

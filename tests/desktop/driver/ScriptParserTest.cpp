@@ -81,14 +81,13 @@ TEST(ScriptParser, BlankAndCommentLinesAreSkippedAndTheFirstBadLineIsNamed)
     EXPECT_EQ(error.line, 2);
 }
 
-TEST(ScriptParser, OpenTakesOneScreenOfTheSceneTable)
+TEST(ScriptParser, CountsReachAWeekOfFramesAndFloatsTheLargestFloat)
 {
-    EXPECT_EQ(as<ScriptCommand::Open>("open Jump_the_kitty").scene, "Jump_the_kitty");
-    EXPECT_EQ(as<ScriptCommand::Open>("open Drive_the_kitty  # the road").scene, "Drive_the_kitty");
-    for (const char* line : {"open", "open NoSuchScreen", "open Drive_the_kitty Jump_the_kitty"})
-    {
-        std::string message;
-        EXPECT_FALSE(ScriptParser::parseLine(line, 3, message).has_value()) << line;
-        EXPECT_NE(message.find("open CLASS"), std::string::npos) << line << ": " << message;
-    }
+    EXPECT_EQ(as<ScriptCommand::Frames>("frames 36288000").count, std::int64_t(36288000));
+    EXPECT_EQ(as<ScriptCommand::Wait>("wait 604800").seconds, 604800.0);
+    EXPECT_EQ(as<ScriptCommand::Tap>("tap 3.4e38 -3.4e38").point.x, 3.4e38f);
+    EXPECT_EQ(std::get<double>(as<ScriptCommand::Set>("set k double 1e300").value), 1e300);
+    std::string message;
+    for (const char* beyond : {"frames 36288001", "wait 604800.5", "tap 1 3.5e38", "set k float 1e39"})
+        EXPECT_FALSE(ScriptParser::parseLine(beyond, 1, message).has_value()) << beyond;
 }

@@ -4,7 +4,13 @@
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "input/Touch.h"
+#include "base/Trace.h"
 #include "platform/NativeEntries.h"
+#include "render/Image.h"
+#include "render/SpriteFrame.h"
+#include "render/SpriteFrameCache.h"
+#include "render/Texture2D.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -87,4 +93,42 @@ TEST(Harness, ABareLaunchRunsAnEmptySceneWithoutTheGame)
     EXPECT_TRUE(harness.runningScene()->getChildren().empty());
     EXPECT_TRUE(harness.hostMethods().empty());
     EXPECT_EQ(harness.stack().size(), 1u);
+}
+
+TEST(Harness, ARelaunchFindsNothingOfThePreviousLaunch)
+{
+    Harness harness;
+    harness.seconds(1.0);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    ASSERT_GT(textures.getTextureCount(), 0u);
+    // What the first launch leaves in each engine service.
+    std::vector<engine::RefPtr<engine::Texture2D>> before;
+    auto* image = engine::Image::create();
+    const std::uint8_t pixel[4] = {255, 0, 0, 255};
+    image->initWithRawData(pixel, sizeof pixel, 1, 1);
+    before.emplace_back(textures.addImage(image, "leftover"));
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(before.back().get(), engine::Rect(0, 0, 1, 1)), "leftover-frame");
+    engine::NativeEntries::getInstance().add("LeftoverEntry", [](const std::string&) {});
+    int heardByTheOldLaunch = 0;
+    const int token =
+        engine::trace::addObserver([&](const std::string&, const engine::trace::Fields&) { ++heardByTheOldLaunch; });
+    engine::RefPtr<engine::Scene> oldScene(harness.runningScene());
+
+    harness.relaunch();
+    heardByTheOldLaunch = 0;
+    harness.clearRecords();
+    harness.seconds(1.0);
+    engine::trace::emit("probe");
+    engine::trace::removeObserver(token);
+
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("leftover"), nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance().getSpriteFrameByName("leftover-frame"), nullptr);
+    EXPECT_FALSE(engine::NativeEntries::getInstance().has("LeftoverEntry"));
+    EXPECT_TRUE(engine::NativeEntries::getInstance().has("TalkingEventStartTalking")) << "the new launch's own";
+    EXPECT_EQ(heardByTheOldLaunch, 0);
+    EXPECT_EQ(harness.events("probe").size(), 1u) << "the run's own recorder stays";
+    EXPECT_NE(harness.runningScene(), oldScene.get());
+    EXPECT_EQ(oldScene->getReferenceCount(), 1u) << "nothing of the engine holds the old scene";
+    EXPECT_EQ(before.back()->getReferenceCount(), 1u) << "nothing of the engine holds the old textures";
 }

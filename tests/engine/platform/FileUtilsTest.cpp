@@ -141,3 +141,25 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator)
     files.setWritablePath("/tmp/tovili-data/");
     EXPECT_EQ(files.getWritablePath(), "/tmp/tovili-data/");
 }
+
+TEST_F(FileUtilsTest, AFileFoundThroughARelativeSearchPathIsFoundAgainByTheFullPathGiven)
+{
+    first.write("assets/main-screen.png", "picture");
+    first.write("data/.keep", "");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(first.path());
+    files.setSearchPaths({"assets"});
+    files.setWritablePath("data");
+    const std::string found = files.fullPathForFilename("main-screen.png");
+    const std::string writable = files.getWritablePath();
+    const std::string again = files.fullPathForFilename(found);
+    const std::string text = files.getStringFromFile(found);
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(found, first.file("assets/main-screen.png"));
+    EXPECT_EQ(again, found);
+    EXPECT_EQ(text, "picture");
+    EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{first.file("assets/")});
+    EXPECT_EQ(writable, first.file("data/"));
+    EXPECT_EQ(files.getStringFromFile(found), "picture") << "still there once the working folder moved";
+}

@@ -234,6 +234,7 @@ TEST_F(UserDefaultTest, AKeyReadAsAnotherTypeIsConverted)
     EXPECT_EQ(store.getIntegerForKey("bool"), 1);
     EXPECT_EQ(store.getStringForKey("bool"), "true");
     EXPECT_EQ(store.getIntegerForKey("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getFloatForKey("huge"), std::numeric_limits<float>::max());
     EXPECT_EQ(store.getIntegerForKey("nan"), 0);
 }
 

@@ -7,8 +7,12 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
+#include <map>
 
 using namespace engine;
 
@@ -228,4 +232,94 @@ TEST_F(ParticleSystemTest, LoadsFromAPropertyListFileThroughTheResolver)
     EXPECT_GT(system->getParticleCount(), 0);
     EXPECT_EQ(ParticleSystemQuad::create("absent.plist"), nullptr);
     FileUtils::reset();
+}
+
+TEST_F(ParticleSystemTest, FieldsOutOfRangeReadAsTheirDefaultsWithOneLogLine)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* key;
+        Value value;
+    } cases[] = {
+        {"maxParticles", Value(5e7)},          {"emitterType", Value(7)},
+        {"emitterType", Value(1e30)},          {"emitterType", Value(-1)},
+        {"positionType", Value(3)},            {"positionType", Value(std::nan(""))},
+        {"blendFuncSource", Value(1e30)},      {"blendFuncSource", Value(770.5)},
+        {"blendFuncDestination", Value(-5)},   {"speed", Value(inf)},
+        {"startColorRed", Value(-inf)},        {"duration", Value(std::nan(""))},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.asString());
+        rendertest::LogLines log;
+        ValueMap d = emitter();
+        d["emitterType"] = Value(1);
+        d["positionType"] = Value(2);
+        d[c.key] = c.value;
+        ParticleSystemQuad* system = ParticleSystemQuad::create(d);
+        ASSERT_NE(system, nullptr);
+        ASSERT_EQ(log.count("out of range"), 1);
+        EXPECT_EQ(log.count(c.key), 1);
+        const std::string key = c.key;
+        const ParticleSystem& read = *system;
+        const std::map<std::string, std::function<bool()>> isDefault = {
+            {"maxParticles", [&] { return read.getTotalParticles() == 10000; }},
+            {"emitterType", [&] { return read.getEmitterMode() == ParticleSystem::Mode::GRAVITY; }},
+            {"positionType", [&] { return read.getPositionType() == ParticleSystem::PositionType::FREE; }},
+            {"blendFuncSource", [&] { return read.getBlendFunc().src == kBlendOne; }},
+            {"blendFuncDestination", [&] { return read.getBlendFunc().dst == kBlendOneMinusSrcAlpha; }},
+            {"speed", [&] { return read.getSpeed() == 0.0f; }},
+            {"startColorRed", [&] { return read.getStartColor().r == 0.0f; }},
+            {"duration", [&] { return read.getDuration() == ParticleSystem::kDurationInfinity; }},
+        };
+        EXPECT_TRUE(isDefault.at(key)());
+        scene->addChild(system);
+        frame(5);
+        system->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, EveryValueOfAnEnumerationIsKept)
+{
+    rendertest::LogLines log;
+    ValueMap d = emitter();
+    d["positionType"] = Value(1);
+    d["blendFuncSource"] = Value(0x0308);
+    d["blendFuncDestination"] = Value(0);
+    ParticleSystemQuad* system = ParticleSystemQuad::create(d);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getPositionType(), ParticleSystem::PositionType::RELATIVE);
+    EXPECT_EQ(system->getBlendFunc(), (BlendFunc{0x0308, kBlendZero}));
+    EXPECT_EQ(log.count("out of range"), 0);
+}
+
+TEST_F(ParticleSystemTest, AnEmbeddedImageInflatesNoFurtherThanItsHeaderAllows)
+{
+    const std::string png = writeSolidPng("small.png", 3, 3, Color4B::GREEN);
+    std::ifstream in(png, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A 3 × 3 PNG with 8 MB of padding after it, and 20 MB of a format nobody can read: both inflate from
+    // a few kilobytes.
+    std::vector<unsigned char> padded = bytes;
+    padded.resize(padded.size() + (std::size_t(8) << 20), 0);
+    const std::vector<unsigned char> unknown(std::size_t(20) << 20, 0);
+    const std::vector<unsigned char>* bombs[] = {&padded, &unknown};
+    for (const std::vector<unsigned char>* bomb : bombs)
+    {
+        rendertest::LogLines log;
+        ValueMap d = emitter();
+        d["textureFileName"] = Value("bomb.png");
+        d["textureImageData"] = Value(base64(gzip(*bomb)));
+        ParticleSystemQuad* system = ParticleSystemQuad::create(d);
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->getTexture(), nullptr);
+        EXPECT_EQ(system->getTexture()->getPixelsWide(), 16) << "the dot";
+        EXPECT_EQ(log.count("too large"), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    ValueMap whole = emitter();
+    whole["textureFileName"] = Value("whole.png");
+    whole["textureImageData"] = Value(base64(gzip(bytes)));
+    EXPECT_EQ(ParticleSystemQuad::create(whole)->getTexture()->getPixelsWide(), 3);
 }

@@ -1,7 +1,13 @@
 #include "SkeletonFixtures.h"
 
 #include "base/AutoreleasePool.h"
+#include "skeleton/AnimationState.h"
+#include "skeleton/EventData.h"
 #include "skeleton/RegionAttachment.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/Skin.h"
+#include "skeleton/Slot.h"
+#include "skeleton/TrackEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +205,20 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         "{" + bones + "," + slots + R"(,"animations":{"a":{"slots":{"s":{"color":[{"color":5}]}}}}})",
         "{" + bones + "," + slots + R"(,"animations":{"a":{"slots":{"s":{"attachment":[{"name":3}]}}}}})",
         "{" + bones + R"(,"animations":{"a":{"events":[{"time":[]}]}}})",
+        std::string("{}\0{}", 5),
+        "{} {}",
+        R"({"bones":[{"name":"r)" + std::string("\xff\xfe") + R"("}]})",
+        R"({"bones":[{"name":"root","skin":"yes"}]})",
+        "{" + bones + R"(,"events":{"e":{"int":"one"}}})",
+        "{" + bones + R"(,"events":[]})",
+        "{" + bones + R"(,"animations":{"a":{"events":[{"name":"nobody"}]}}})",
+        "{" + bones + R"(,"events":{"e":{}},"animations":{"a":{"events":[{"name":"e","string":4}]}}})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":["arm"],"target":"nowhere"}]})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":["arm"],"target":"s","rotateMode":"spin"}]})",
+        "{" + bones + "," + slots + R"(,"path":[{"name":"p","bones":[],"target":"s"}]})",
+        "{" + bones + R"(,"animations":{"a":{"path":{"p":{"position":[{"position":1}]}}}}})",
+        "{" + bones + "," + slots +
+            R"(,"path":[{"name":"p","bones":["arm"],"target":"s"}],"animations":{"a":{"path":{"p":{"mix":[{"rotateMix":"all"}]}}}}})",
     };
     for (const std::string& json : cases)
     {
@@ -207,6 +227,13 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         ASSERT_EQ(log.lines().size(), 1u) << json;
         EXPECT_EQ(log.lines()[0].priority, log::Priority::Error) << json;
     }
+}
+
+TEST(SkeletonJson, ReadsNamesOutsideAscii)
+{
+    Retained<SkeletonData> data(readText(R"({"bones":[{"name":"rücken"},{"name":"尾","parent":"rücken"}]})"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->findBoneIndex("尾"), 1);
 }
 
 TEST(SkeletonJson, MissingFileLogsOneLineAndGivesNull)
@@ -222,7 +249,7 @@ TEST(SkeletonJson, SurvivesEveryTruncationAndManyByteFlipsOfARealFile)
     Retained<Atlas> atlas(loadAtlas("example.atlas"));
     const SkeletonJson reader(atlas.get());
     LogCapture log;
-    for (const char* file : {"example.json", "curves.json", "skipped.json"})
+    for (const char* file : {"example.json", "curves.json", "skipped.json", "features.json"})
     {
         const std::string text = readFixture(file);
         for (std::size_t length = 0; length <= text.size(); length += 3)
@@ -289,4 +316,32 @@ TEST(SkeletonJson, FindsEveryNameOfALargeFileThroughItsIndex)
     EXPECT_EQ(data->findAnimation("idle"), data->getAnimations()[1].get());
     EXPECT_EQ(data->findBoneIndex("b40000"), -1);
     EXPECT_EQ(data->findAnimation("Idle"), nullptr);
+}
+
+TEST(SkeletonJson, ReadsEventsPathsSkinListsAndTwoColourKeys)
+{
+    Retained<SkeletonData> data(SkeletonJson(nullptr).readSkeletonDataFile(fixturePath("features.json")));
+    ASSERT_TRUE(data);
+    ASSERT_NE(data->findEvent("step"), nullptr);
+    EXPECT_EQ(data->findEvent("step")->audioPath, "step.ogg");
+    EXPECT_FLOAT_EQ(data->findEvent("step")->volume, 0.5f);
+    ASSERT_EQ(data->getPathConstraints().size(), 1u);
+    EXPECT_EQ(data->getPathConstraints()[0].rotateMode, RotateMode::ChainScale);
+    EXPECT_EQ(data->findSkin("fancy")->getRequired(Skin::Required::Ik), std::vector<int>{0});
+
+    Skeleton skeleton(data.get());
+    AnimationState state(data.get());
+    std::vector<AnimationEvent> fired;
+    state.addListener([&](TrackEntry&, EventType type, const AnimationEvent* event) {
+        if (type == EventType::Event)
+            fired.push_back(*event);
+    });
+    state.setAnimation(0, "walk", false);
+    state.update(1.0f);
+    state.apply(skeleton);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FLOAT_EQ(fired[0].volume, 0.25f);
+    EXPECT_EQ(fired[0].intValue, 1);
+    EXPECT_FLOAT_EQ(skeleton.findSlot("s")->getDarkColor().g, 1.0f);
+    EXPECT_FLOAT_EQ(skeleton.findSlot("s")->getColor().a, 128.0f / 255.0f);
 }

@@ -128,8 +128,15 @@ TEST(CompletionPopup, ItsMenuUnderAnOldPauseLayerPopsOnce)
 
 TEST(CompletionPopup, RestartOfAKindWithoutAGameStays)
 {
+    // A kind whose game has not joined yet (the games join one by one).
+    int kind = 0;
+    for (int k = game::MiniGameScenes::kFirstKind; k <= game::MiniGameScenes::kLastKind && kind == 0; ++k)
+        if (game::MiniGameScenes::getInstance().game(k).create == nullptr)
+            kind = k;
+    if (kind == 0)
+        GTEST_SKIP() << "every kind has its game";
     Harness harness;
-    TestGame* play = startGame(harness, 10);
+    TestGame* play = startGame(harness, kind);
     ASSERT_NE(play, nullptr);
     closeHelp(harness);
     play->board->check_game_complated();
@@ -139,7 +146,7 @@ TEST(CompletionPopup, RestartOfAKindWithoutAGameStays)
     harness.frames(2);
     EXPECT_EQ(harness.stack().back(), "TestGame");
     EXPECT_EQ(countOf(harness.playedEffects(), "Other button.mp3"), 1);
-    EXPECT_EQ(harness.logged("L4_FeedTheCandy is not in the game yet"), 1);
+    EXPECT_EQ(harness.logged(game::MiniGameScenes::getInstance().game(kind).name + " is not in the game yet"), 1);
 }
 
 TEST(CompletionPopup, ItsBackKeyDoesNothing)

@@ -26,8 +26,9 @@ json findNode(const json& node, const std::function<bool(const json&)>& predicat
 
 } // namespace
 
-// The room bar's mini-game button, the chooser's second page, a game that is not in yet, and the back key
-// back to the home room, driven by a `tovili --headless` script.
+// The room bar's mini-game button, the chooser's second page, its button 7 into the leaping game and out
+// through the back key and the pause layer, and the back key back to the home room, driven by a
+// `tovili --headless` script.
 TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
 {
     testsupport::TempFolder folder;
@@ -43,6 +44,14 @@ TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
                                                                         "dump chooser.json\n"
                                                                         "tap 555 702\n" // button 7
                                                                         "wait 1\n"
+                                                                        "key back\n" // the game's first second
+                                                                        "wait 0.6\n"
+                                                                        "key back\n" // the help closes
+                                                                        "wait 0.6\n"
+                                                                        "key back\n" // the pause layer
+                                                                        "wait 0.6\n"
+                                                                        "tap 369 422\n" // Choose level
+                                                                        "wait 0.5\n"
                                                                         "key back\n"
                                                                         "wait 0.5\n"
                                                                         "dump room.json\n");
@@ -51,7 +60,8 @@ TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
     for (const json& change : ofKind(run.trace, "scene"))
         scenes.push_back(change.value("op", "") + " " + change.value("scene", ""));
     EXPECT_EQ(scenes, std::vector<std::string>({"run MainScreen", "replace LoadingScreen", "replace CareView",
-                                                "push Mini_game_Level_Screen", "pop CareView"}));
+                                                "push Mini_game_Level_Screen", "push L9_LeapKitty",
+                                                "pop Mini_game_Level_Screen", "pop CareView"}));
 
     const json chooser = json::parse(testsupport::readWholeFile(folder.file("chooser.json")), nullptr, false);
     ASSERT_TRUE(chooser.is_object());
@@ -61,10 +71,10 @@ TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
     });
     EXPECT_FALSE(pages.is_null()) << "the second page is shown";
 
-    int notYet = 0;
-    for (const json& line : ofKind(run.trace, "log"))
-        notYet += line.value("text", "").find("L9_LeapKitty is not in the game yet") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(notYet, 1);
+    int clicks = 0;
+    for (const json& sound : ofKind(run.trace, "audio"))
+        clicks += sound.value("file", "") == "Other button.mp3" ? 1 : 0;
+    EXPECT_GE(clicks, 2) << "button 7 and Choose level click";
 
     const json room = json::parse(testsupport::readWholeFile(folder.file("room.json")), nullptr, false);
     ASSERT_TRUE(room.is_object());

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using shelltest::ProbeScreen;
 using testsupport::Harness;
 
@@ -88,4 +91,33 @@ TEST(AdScaleOnSceneChange, PoppingTheLastSceneTouchesNoScale)
     EXPECT_EQ(running->getNumberOfRunningActions(), 1u);
     harness.frames(1);
     EXPECT_TRUE(harness.session().hasEnded());
+}
+
+TEST(AdScaleOnSceneChange, AStoredRatioThatWouldLeaveNothingToTapIsReadAsOne)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float stored;
+        float applied;
+        int logLines;
+    } cases[] = {
+        {0.0f, 1.0f, 1},   {-1.0f, 1.0f, 1},  {1e30f, 1.0f, 1},  {inf, 1.0f, 1},
+        {-inf, 1.0f, 1},   {std::nanf(""), 1.0f, 1}, {1.0001f, 1.0f, 1},
+        {1.0f, 1.0f, 0},   {0.9f, 0.9f, 0},   {1e-3f, 1e-3f, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        Harness harness;
+        harness.setBool("AdView", true);
+        harness.setBool("isAdLoaded", true);
+        harness.setFloat("AdScaleRatio", c.stored);
+        harness.frames(1);
+        harness.clearRecords();
+        engine::Scene* pushed = ProbeScreen::createScene();
+        director().pushScene(pushed);
+        EXPECT_EQ(pushed->getScaleY(), c.applied);
+        EXPECT_EQ(harness.logged("AdScaleRatio"), c.logLines);
+    }
 }

@@ -82,7 +82,8 @@ TEST(HeadlessScript, ShareSavesAnOpaqueScreenshotAndHandsItToTheHost)
     ASSERT_EQ(status, 0) << testsupport::readWholeFile(folder.file("run.err"));
     const std::vector<json> images = ofKind(trace, "image");
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].value("path", ""), "data/Image_Save.png");
+    // The data folder "data" given on the command line, made absolute as the command line is read.
+    EXPECT_EQ(images[0].value("path", ""), folder.file("data/Image_Save.png"));
     EXPECT_FALSE(testsupport::readWholeFile(folder.file("data/Image_Save.png")).empty());
     EXPECT_EQ(images[0].value("w", 0), 768);
     EXPECT_EQ(images[0].value("h", 0), 1024);
