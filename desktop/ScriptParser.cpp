@@ -341,18 +341,6 @@ template <class Bare> bool readBare(Arguments& args, Action& action)
     return true;
 }
 
-/// open CLASS: a screen of the scene table, by its layer class name.
-bool readOpen(Arguments& args, Action& action)
-{
-    std::string scene;
-    if (!args.word(scene, "CLASS") || !args.end())
-        return false;
-    if (game::SceneTable::find(scene) == nullptr)
-        return args.fail("no scene class '" + scene + "'");
-    action = ScriptCommand::Open{std::move(scene)};
-    return true;
-}
-
 struct VerbRow
 {
     VerbInfo info;
