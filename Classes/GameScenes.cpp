@@ -3,6 +3,8 @@
 #include "minigames/Mini_game_Level_Screen.h"
 #include "minigames/arcade/Bounce_the_kitty.h"
 #include "minigames/arcade/Build_with_kitty.h"
+#include "minigames/arcade/Drive_the_kitty.h"
+#include "minigames/arcade/Jump_the_kitty.h"
 #include "minigames/arcade/Goal_with_kitty.h"
 #include "minigames/grid/HelloWorld.h"
 #include "minigames/grid/L4_FeedTheCandy.h"
@@ -54,6 +56,8 @@ const auto kScenes = std::to_array<SceneTable::Row>({
     {"Mini_game_Level_Screen", &Mini_game_Level_Screen::createScene},
     {"Build_with_kitty", &Build_with_kitty::createScene},
     {"Bounce_the_kitty", &Bounce_the_kitty::createScene},
+    {"Drive_the_kitty", &Drive_the_kitty::createScene},
+    {"Jump_the_kitty", &Jump_the_kitty::createScene},
     {"Tap_Tap_Cat", &Tap_Tap_Cat::createScene},
     {"Connect_the_kitty", &Connect_the_kitty::createScene},
     {"Double_tap_the_kitty", &Double_tap_the_kitty::createScene},

@@ -331,7 +331,7 @@ int ScoreBoard::coneCountLeftOfScreen() const
     const ScoreBoardGame* drive = game();
     if (drive == nullptr)
         return 0;
-    int count = 0;
+    int count = drive->getRecycledConeCount();
     for (int tag = drive->getConeFirstTag(); tag < drive->getConeNextTag(); ++tag)
     {
         const engine::Node* cone = getParent()->getChildByTag(tag);

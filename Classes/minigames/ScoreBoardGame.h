@@ -23,6 +23,9 @@ public:
     /// from the first up to the next − 1 whose x is below 0; a tag without a child is skipped.
     virtual int getConeFirstTag() const { return 0; }
     virtual int getConeNextTag() const { return 0; }
+    /// Kind 7: cones that passed the left edge and have left the layer since; the board adds them to its
+    /// count.
+    virtual int getRecycledConeCount() const { return 0; }
     /// Kind 4: makes and swings the first row of blocks; the board calls it when its help layer first closes.
     virtual void fun_Create_Cheeze() {}
     /// Kind 7, at play end: the game's play steps (`fun_Generate_Pattern`, `fun_backGround_Move`,
