@@ -58,7 +58,7 @@ private:
 
     Session& m_session;
     Hooks m_hooks;
-    std::set<int> m_fingers;                 // down and delivered
+    std::set<int> m_fingers;                    // down and delivered
     std::map<int, engine::Vec2> m_pendingMoves; // by finger: its latest point since the last boundary
 };
 

@@ -46,7 +46,8 @@ const char* opName(Director::SceneOp op)
 GameRunner::GameRunner(SessionOptions options, const std::vector<std::string>& missingHostMethods, FrameCanvas* canvas)
     : m_host(std::make_shared<DesktopHost>([this] { return elapsedSeconds(); })),
       m_session(withHost(std::move(options), m_host)), m_canvas(canvas),
-      m_fingers(m_session, {[this] { return m_host->isMultiTouchOn(); }, [this] { step(); }, &GameRunner::traceTouch, true})
+      m_fingers(m_session,
+                {[this] { return m_host->isMultiTouchOn(); }, [this] { step(); }, &GameRunner::traceTouch, true})
 {
     m_host->setMissing(missingHostMethods);
 }

@@ -129,10 +129,7 @@ public:
             return fail(std::string(what) + " is not a number within the float range: '" + std::string(word) + "'");
         return true;
     }
-    bool point(engine::Vec2& out)
-    {
-        return coordinate(out.x, "X") && coordinate(out.y, "Y");
-    }
+    bool point(engine::Vec2& out) { return coordinate(out.x, "X") && coordinate(out.y, "Y"); }
     bool optionalFinger(int& out)
     {
         if (m_rest.empty())

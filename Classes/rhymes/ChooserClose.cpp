@@ -1,8 +1,8 @@
 #include "rhymes/ChooserClose.h"
 
+#include "core/GameGlobals.h"
 #include "platform/AudioEngine.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
 #include "toolkit/SoundHelpers.h"
 
 namespace game {

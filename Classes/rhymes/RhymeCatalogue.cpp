@@ -1,8 +1,8 @@
 #include "rhymes/RhymeCatalogue.h"
 
+#include "core/demoClass.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
-#include "core/demoClass.h"
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Show.h"
+#include "core/GameGlobals.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "platform/AudioEngine.h"
 #include "platform/UserDefault.h"
 #include "render/Sprite.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
-#include "core/StoredSettings.h"
-#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/SoundHelpers.h"
 
@@ -120,8 +120,7 @@ bool RhymesView::init()
 void RhymesView::createTopBar()
 {
     const float y = kTopBarY + Top_Offset;
-    auto button = [this, y](const char* file, float x, int z)
-    {
+    auto button = [this, y](const char* file, float x, int z) {
         engine::Sprite* sprite = createSprite(this, file, x * ScreenRatioX, y, z);
         if (sprite != nullptr)
         {
@@ -165,8 +164,8 @@ void RhymesView::createPlayer()
     m_player->setKeepAspectRatioEnabled(false);
     addChild(m_player, kPlayerZ);
     m_player->setFullScreenEnabled(false);
-    m_player->addEventListener([this](engine::Ref* sender, engine::VideoPlayer::EventType event)
-                               { videoEventCallback(sender, event); });
+    m_player->addEventListener(
+        [this](engine::Ref* sender, engine::VideoPlayer::EventType event) { videoEventCallback(sender, event); });
 }
 
 void RhymesView::loadVideo(int number)
@@ -264,7 +263,8 @@ bool RhymesView::touchesButton(const engine::Sprite* button, const engine::Vec2&
 void RhymesView::onTouchesEnded(engine::Touch*, engine::Event*)
 {
     const engine::Vec2 point = getTouchPoint();
-    if (point.y < kTouchFloorY * ScreenRatioY || (Back_Button != nullptr && Back_Button->getNumberOfRunningActions() > 0))
+    if (point.y < kTouchFloorY * ScreenRatioY ||
+        (Back_Button != nullptr && Back_Button->getNumberOfRunningActions() > 0))
         return;
     if (touchesButton(Sound_Button, point))
     {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/VideoPlayer.h"
 #include "core/Screen.h"
+#include "platform/VideoPlayer.h"
 
 #include <array>
 

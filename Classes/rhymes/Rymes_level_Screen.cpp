@@ -2,6 +2,9 @@
 
 #include "actions/EasingAction.h"
 #include "actions/ScaleTo.h"
+#include "core/GameGlobals.h"
+#include "core/StoredSettings.h"
+#include "core/demoClass.h"
 #include "platform/AudioEngine.h"
 #include "render/Menu.h"
 #include "render/MenuItemImage.h"
@@ -10,9 +13,6 @@
 #include "rhymes/RhymeCatalogue.h"
 #include "rhymes/RhymesView.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
-#include "core/StoredSettings.h"
-#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include "actions/Sequence.h"
 #include "actions/Show.h"
 #include "actions/Spawn.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "render/Sprite.h"
 #include "rhymes/ChooserClose.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "rhymes/RhymesView.h"
-#include "core/GameGlobals.h"
-#include "core/demoClass.h"
 #include "toolkit/CreationHelpers.h"
 
 namespace game {
@@ -50,8 +50,8 @@ struct Drift
     engine::Vec2 to;
     float seconds;
 };
-const Drift kDrifts[3] = {{{900, 950}, {-250, 950}, 20.0f}, {{900, 600}, {-250, 600}, 25.0f},
-                          {{-250, 300}, {900, 300}, 30.0f}};
+const Drift kDrifts[3] = {
+    {{900, 950}, {-250, 950}, 20.0f}, {{900, 600}, {-250, 600}, 25.0f}, {{-250, 300}, {900, 300}, 30.0f}};
 
 // Only the centre card answers, inside this rectangle (corner, width, height, times the ratios).
 const engine::Rect kPressArea(157 * ScreenRatioX, 378 * ScreenRatioY, 440 * ScreenRatioX, 500 * ScreenRatioY);
@@ -114,9 +114,8 @@ void Rymes_level_screen_new::addClouds()
         Clouds[i] = createSprite(this, "Rhymes_level_screen_clud.png", onCanvas(drift.from), 1);
         if (Clouds[i] == nullptr)
             continue;
-        Clouds[i]->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveTo::create(drift.seconds, onCanvas(drift.to)),
-                                     engine::Place::create(onCanvas(drift.from)))));
+        Clouds[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveTo::create(drift.seconds, onCanvas(drift.to)), engine::Place::create(onCanvas(drift.from)))));
     }
 }
 
@@ -162,12 +161,14 @@ void Rymes_level_screen_new::slideCard(int card, int slot)
     engine::Sprite* thumb = Thumbs[card];
     if (thumb == nullptr)
         return;
-    const engine::Rotation3D& rotation =
-        slot < kCentreSlot ? Rotation_Left : slot > kCentreSlot ? Rotation_Right : Rotation_Centre;
+    const engine::Rotation3D& rotation = slot < kCentreSlot   ? Rotation_Left
+                                         : slot > kCentreSlot ? Rotation_Right
+                                                              : Rotation_Centre;
     reorderChild(thumb, kSlots[slot].z);
-    thumb->runAction(engine::EaseSineOut::create(engine::Spawn::create(
-        engine::MoveTo::create(kSlideSeconds, Slot_Positions[slot]),
-        engine::ScaleTo::create(kSlideSeconds, kSlots[slot].scale), engine::RotateTo::create(kSlideSeconds, rotation))));
+    thumb->runAction(
+        engine::EaseSineOut::create(engine::Spawn::create(engine::MoveTo::create(kSlideSeconds, Slot_Positions[slot]),
+                                                          engine::ScaleTo::create(kSlideSeconds, kSlots[slot].scale),
+                                                          engine::RotateTo::create(kSlideSeconds, rotation))));
 }
 
 void Rymes_level_screen_new::parkCard(int card)

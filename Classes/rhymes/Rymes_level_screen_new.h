@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/Node.h"
 #include "core/Screen.h"
+#include "scene/Node.h"
 
 #include <array>
 #include <vector>

@@ -6,22 +6,22 @@
 #include "actions/Place.h"
 #include "actions/Sequence.h"
 #include "base/Random.h"
+#include "core/GameGlobals.h"
+#include "core/demoClass.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "pet/BabyAnimation.h"
-#include "rooms/HUDLayer.h"
-#include "rooms/RoomScenes.h"
 #include "platform/AudioEngine.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
-#include "rooms/KitchenSprites.h"
 #include "rooms/FoodInventory.h"
+#include "rooms/HUDLayer.h"
+#include "rooms/KitchenSprites.h"
 #include "rooms/Kitchen_stall_view.h"
+#include "rooms/RoomScenes.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
-#include "core/demoClass.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/ImageChangeAction.h"
 #include "toolkit/SkeletonAnimation.h"
@@ -63,8 +63,6 @@ float liftShift()
 {
     return 1.5f * static_cast<float>(I5_Width);
 }
-
-
 
 /// A rectangle of the room (bounds excluded) and the sound a tap in it plays.
 struct AmbientArea
@@ -168,9 +166,9 @@ void KitchenView::addPlate(int category, int item, int count)
     plate.plate->addChild(plate.countFrame, 4);
 
     const engine::Size frame = plate.countFrame->getContentSize();
-    plate.countLabel = engine::Label::createWithSystemFont(std::to_string(count), kCountFont, kCountFontSize,
-                                                          engine::Size::ZERO, engine::TextHAlignment::LEFT,
-                                                          engine::TextVAlignment::TOP);
+    plate.countLabel =
+        engine::Label::createWithSystemFont(std::to_string(count), kCountFont, kCountFontSize, engine::Size::ZERO,
+                                            engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     plate.countLabel->setColor(engine::Color3B::BLACK);
     plate.countLabel->setPosition(frame.width / 2.0f, frame.height - 15.0f);
     plate.countFrame->addChild(plate.countLabel, 0);
@@ -346,10 +344,10 @@ void KitchenView::refuseFood(int index)
     skeleton->stopAllActions();
     skeleton->clearTracks();
     skeleton->setAnimation(1, "No_Food", false);
-    skeleton->runAction(engine::Sequence::create(
-        SoundAction::create("No_Food.mp3", GetAnimationDuration(skeleton, "No_Food"), 0),
-        engine::CallFunc::create([this] { IdleAnimationKitchen(); }),
-        engine::CallFunc::create([this] { StartAnimationKitchen(); })));
+    skeleton->runAction(
+        engine::Sequence::create(SoundAction::create("No_Food.mp3", GetAnimationDuration(skeleton, "No_Food"), 0),
+                                 engine::CallFunc::create([this] { IdleAnimationKitchen(); }),
+                                 engine::CallFunc::create([this] { StartAnimationKitchen(); })));
 }
 
 void KitchenView::startEatingIdle()

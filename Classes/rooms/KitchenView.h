@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "rooms/PlateCarousel.h"
 #include "core/Screen.h"
+#include "rooms/PlateCarousel.h"
 
 #include <array>
 #include <string>

@@ -7,17 +7,17 @@
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Spawn.h"
+#include "core/GameGlobals.h"
+#include "core/QevMultiLanguageString.h"
 #include "platform/AudioEngine.h"
 #include "render/Label.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
-#include "rooms/KitchenSprites.h"
 #include "rooms/FoodInventory.h"
+#include "rooms/KitchenSprites.h"
 #include "rooms/Kitchen_stall_view.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
-#include "core/GameGlobals.h"
-#include "core/QevMultiLanguageString.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/SoundHelpers.h"
 
@@ -53,8 +53,6 @@ constexpr std::array<std::array<float, 8>, 7> kItemY = {{
     {915.0f, 915.0f, 915.0f, 705.0f, 705.0f, 705.0f, 485.0f, 485.0f},
 }};
 
-
-
 /// Slides to the point in the slide time and, in the same frame the slide ends, jumps to `rest`.
 void slideThenJump(engine::Node* node, Vec2 to, Vec2 rest)
 {
@@ -85,7 +83,8 @@ bool Kitchen_View_Food::init()
 
 void Kitchen_View_Food::addControls()
 {
-    m_closeButton = addKitchenSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
+    m_closeButton =
+        addKitchenSprite(this, "ViewClose.png", Vec2(727.0f, 980.0f + 2.9f * static_cast<float>(I5_Width)), 10);
     addBasket();
     // After the basket, so the title box draws over its front.
     m_nextArrow = addKitchenSprite(this, "SettingSubNext.png", Vec2(700.0f, 250.0f), 10);
@@ -139,8 +138,8 @@ void Kitchen_View_Food::create_all_play_area()
     {
         const Vec2 left(kPageWidth * static_cast<float>(page - 1), 0.0f);
         for (int item = 1; item <= kItems; ++item)
-            m_items[static_cast<std::size_t>(page - 1)][static_cast<std::size_t>(item - 1)] =
-                addKitchenSprite(m_pageStrip, FoodCatalogue::itemPicture(page, item), itemPosition(page, item) + left, 0);
+            m_items[static_cast<std::size_t>(page - 1)][static_cast<std::size_t>(item - 1)] = addKitchenSprite(
+                m_pageStrip, FoodCatalogue::itemPicture(page, item), itemPosition(page, item) + left, 0);
     }
     openPage(check_layer_pos);
 }
@@ -296,7 +295,8 @@ void Kitchen_View_Food::takeItem(int category, int item)
     addFood(category, item);
     Tap_Sound();
     // The copy starts from the page-1 place of the item, whatever page is shown.
-    engine::Sprite* copy = addKitchenSprite(this, FoodCatalogue::flyingPicture(category, item), itemPosition(1, item), 6);
+    engine::Sprite* copy =
+        addKitchenSprite(this, FoodCatalogue::flyingPicture(category, item), itemPosition(1, item), 6);
     const Vec2 touch = getTouchPoint();
     const float bend = touch.x <= 384.0f ? 1.0f : -1.0f;
     engine::ccBezierConfig path;

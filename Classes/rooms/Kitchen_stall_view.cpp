@@ -3,6 +3,9 @@
 #include "actions/EasingAction.h"
 #include "actions/ScaleTo.h"
 #include "base/Log.h"
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+#include "core/demoClass.h"
 #include "platform/AudioEngine.h"
 #include "render/Sprite.h"
 #include "rooms/FoodCatalogue.h"
@@ -10,9 +13,6 @@
 #include "rooms/KitchenView.h"
 #include "rooms/Kitchen_View_Food.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
-#include "core/GameLog.h"
-#include "core/demoClass.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/SoundHelpers.h"
 
@@ -71,7 +71,8 @@ void Kitchen_stall_view::addCategoryButtons()
         button->setScale(0.0f);
         addChild(button, 0);
         button->stopAllActions();
-        button->runAction(engine::EaseElasticInOut::create(engine::ScaleTo::create(kGrowSeconds, 1.0f), kElasticPeriod));
+        button->runAction(
+            engine::EaseElasticInOut::create(engine::ScaleTo::create(kGrowSeconds, 1.0f), kElasticPeriod));
         button->setPosition(kButtonPositions[static_cast<std::size_t>(category - 1)]);
         m_categoryButtons[static_cast<std::size_t>(category - 1)] = button;
     }

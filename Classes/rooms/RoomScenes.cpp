@@ -4,8 +4,8 @@
 #include "core/GameLog.h"
 #include "core/SceneTable.h"
 #include "platform/AudioEngine.h"
-#include "scene/Node.h"
 #include "scene/Director.h"
+#include "scene/Node.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 namespace engine {
 class Node;
 class Scene;
-}
+} // namespace engine
 
 namespace game {
 

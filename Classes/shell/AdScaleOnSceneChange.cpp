@@ -15,7 +15,8 @@ float acceptedRatio(float stored)
 {
     if (std::isfinite(stored) && stored > 0.0f && stored <= 1.0f)
         return stored;
-    engine::log::warn(game::kLogTag, "AdScaleRatio " + std::to_string(stored) + " would push the scene off the screen; using 1");
+    engine::log::warn(game::kLogTag,
+                      "AdScaleRatio " + std::to_string(stored) + " would push the scene off the screen; using 1");
     return 1.0f;
 }
 

@@ -67,32 +67,38 @@ Matrix transposed(const Matrix& m)
 
 SpriteWithHue* SpriteWithHue::create(const std::string& fileName)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(),
+                                             [&](SpriteWithHue* s) { return s->initWithFile(fileName); });
 }
 
 SpriteWithHue* SpriteWithHue::create(const std::string& fileName, const engine::Rect& rect)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithFile(fileName, rect); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(),
+                                             [&](SpriteWithHue* s) { return s->initWithFile(fileName, rect); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(),
+                                             [&](SpriteWithHue* s) { return s->initWithTexture(texture); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture, rect, rotated); });
+    return engine::autoreleasedIfInitialised(
+        new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrame(frame); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(),
+                                             [&](SpriteWithHue* s) { return s->initWithSpriteFrame(frame); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& frameName)
 {
-    return engine::autoreleasedIfInitialised(new SpriteWithHue(), [&](SpriteWithHue* s) { return s->initWithSpriteFrameName(frameName); });
+    return engine::autoreleasedIfInitialised(new SpriteWithHue(),
+                                             [&](SpriteWithHue* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)

@@ -18,12 +18,8 @@ bool Action::isDone() const
     return true;
 }
 
-void Action::step(float)
-{
-}
+void Action::step(float) {}
 
-void Action::update(float)
-{
-}
+void Action::update(float) {}
 
 } // namespace engine

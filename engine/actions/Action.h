@@ -34,7 +34,7 @@ public:
 protected:
     Action() = default;
 
-    Node* m_target = nullptr;          // not retained; the action manager retains it while running
+    Node* m_target = nullptr; // not retained; the action manager retains it while running
     Node* m_originalTarget = nullptr;
     int m_tag = kInvalidActionTag;
 };

@@ -134,8 +134,9 @@ std::size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, in
     const Element* element = find(target);
     if (element == nullptr)
         return 0;
-    return static_cast<std::size_t>(std::count_if(element->actions.begin(), element->actions.end(),
-                                                  [tag](const Running& r) { return r.alive && r.action->getTag() == tag; }));
+    return static_cast<std::size_t>(
+        std::count_if(element->actions.begin(), element->actions.end(),
+                      [tag](const Running& r) { return r.alive && r.action->getTag() == tag; }));
 }
 
 void ActionManager::pauseTarget(Node* target)

@@ -63,17 +63,28 @@ constexpr Easing reverseEasing(Easing easing)
 {
     switch (easing)
     {
-    case Easing::BackIn: return Easing::BackOut;
-    case Easing::BackOut: return Easing::BackIn;
-    case Easing::SineIn: return Easing::SineOut;
-    case Easing::SineOut: return Easing::SineIn;
-    case Easing::ExponentialIn: return Easing::ExponentialOut;
-    case Easing::ExponentialOut: return Easing::ExponentialIn;
-    case Easing::ElasticIn: return Easing::ElasticOut;
-    case Easing::ElasticOut: return Easing::ElasticIn;
-    case Easing::BounceIn: return Easing::BounceOut;
-    case Easing::BounceOut: return Easing::BounceIn;
-    default: return easing;
+    case Easing::BackIn:
+        return Easing::BackOut;
+    case Easing::BackOut:
+        return Easing::BackIn;
+    case Easing::SineIn:
+        return Easing::SineOut;
+    case Easing::SineOut:
+        return Easing::SineIn;
+    case Easing::ExponentialIn:
+        return Easing::ExponentialOut;
+    case Easing::ExponentialOut:
+        return Easing::ExponentialIn;
+    case Easing::ElasticIn:
+        return Easing::ElasticOut;
+    case Easing::ElasticOut:
+        return Easing::ElasticIn;
+    case Easing::BounceIn:
+        return Easing::BounceOut;
+    case Easing::BounceOut:
+        return Easing::BounceIn;
+    default:
+        return easing;
     }
 }
 
@@ -82,57 +93,74 @@ inline float easingCurve(Easing easing, float t, float parameter)
 {
     switch (easing)
     {
-    case Easing::BackIn: return backIn(t);
-    case Easing::BackOut: return backOut(t);
-    case Easing::BackInOut: return backInOut(t);
-    case Easing::SineIn: return sineIn(t);
-    case Easing::SineOut: return sineOut(t);
-    case Easing::SineInOut: return sineInOut(t);
-    case Easing::ExponentialIn: return exponentialIn(t);
-    case Easing::ExponentialOut: return exponentialOut(t);
-    case Easing::ExponentialInOut: return exponentialInOut(t);
-    case Easing::ElasticIn: return elasticIn(t, parameter);
-    case Easing::ElasticOut: return elasticOut(t, parameter);
-    case Easing::ElasticInOut: return elasticInOut(t, parameter);
-    case Easing::BounceIn: return bounceIn(t);
-    case Easing::BounceOut: return bounceOut(t);
-    case Easing::BounceInOut: return bounceInOut(t);
-    case Easing::In: return easeIn(t, parameter);
-    case Easing::Out: return easeOut(t, parameter);
-    case Easing::InOut: return easeInOut(t, parameter);
+    case Easing::BackIn:
+        return backIn(t);
+    case Easing::BackOut:
+        return backOut(t);
+    case Easing::BackInOut:
+        return backInOut(t);
+    case Easing::SineIn:
+        return sineIn(t);
+    case Easing::SineOut:
+        return sineOut(t);
+    case Easing::SineInOut:
+        return sineInOut(t);
+    case Easing::ExponentialIn:
+        return exponentialIn(t);
+    case Easing::ExponentialOut:
+        return exponentialOut(t);
+    case Easing::ExponentialInOut:
+        return exponentialInOut(t);
+    case Easing::ElasticIn:
+        return elasticIn(t, parameter);
+    case Easing::ElasticOut:
+        return elasticOut(t, parameter);
+    case Easing::ElasticInOut:
+        return elasticInOut(t, parameter);
+    case Easing::BounceIn:
+        return bounceIn(t);
+    case Easing::BounceOut:
+        return bounceOut(t);
+    case Easing::BounceInOut:
+        return bounceInOut(t);
+    case Easing::In:
+        return easeIn(t, parameter);
+    case Easing::Out:
+        return easeOut(t, parameter);
+    case Easing::InOut:
+        return easeInOut(t, parameter);
     }
     return t;
 }
 
 template <Easing E>
-using EasingBase = std::conditional_t<
-    easingParameter(E) == EasingParameter::Rate, EaseRateAction,
-    std::conditional_t<easingParameter(E) == EasingParameter::Period, EaseElastic, ActionEase>>;
+using EasingBase =
+    std::conditional_t<easingParameter(E) == EasingParameter::Rate, EaseRateAction,
+                       std::conditional_t<easingParameter(E) == EasingParameter::Period, EaseElastic, ActionEase>>;
 
 } // namespace detail
 
 /// One easing curve around one inner timed action. The curves go by their usual names below
 /// (EaseBackIn, EaseIn, ...); rate curves take a rate, elastic ones a period.
-template <Easing E>
-class EasingAction final : public detail::EasingBase<E>
+template <Easing E> class EasingAction final : public detail::EasingBase<E>
 {
     static constexpr detail::EasingParameter kParameter = detail::easingParameter(E);
 
 public:
     /// nullptr, with one log line, for a null action.
-    static EasingAction* create(ActionInterval* action)
-        requires(kParameter == detail::EasingParameter::None)
+    static EasingAction* create(ActionInterval* action) requires(kParameter == detail::EasingParameter::None)
     {
         return make(action, 0.0f);
     }
-    static EasingAction* create(ActionInterval* action, float rate)
-        requires(kParameter == detail::EasingParameter::Rate)
+    static EasingAction* create(ActionInterval* action,
+                                float rate) requires(kParameter == detail::EasingParameter::Rate)
     {
         return make(action, rate);
     }
     /// A period that is not above 0 is replaced by the default, with one log line.
-    static EasingAction* create(ActionInterval* action, float period = kDefaultElasticPeriod)
-        requires(kParameter == detail::EasingParameter::Period)
+    static EasingAction* create(ActionInterval* action,
+                                float period = kDefaultElasticPeriod) requires(kParameter ==
+                                                                               detail::EasingParameter::Period)
     {
         return make(action, period);
     }
@@ -154,8 +182,7 @@ public:
     }
 
 private:
-    template <Easing>
-    friend class EasingAction;
+    template <Easing> friend class EasingAction;
 
     EasingAction() = default;
 

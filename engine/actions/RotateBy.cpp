@@ -7,8 +7,7 @@ namespace engine {
 RotateBy* RotateBy::create(float seconds, float degrees)
 {
     auto* action = new RotateBy();
-    return autoreleasedIfInitialised(action,
-                                             action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
 }
 
 RotateBy* RotateBy::create(float seconds, const Rotation3D& degrees)

@@ -29,8 +29,7 @@ float angleAt(float start, float turn, float end, float time)
 RotateTo* RotateTo::create(float seconds, float degrees)
 {
     auto* action = new RotateTo();
-    return autoreleasedIfInitialised(action,
-                                             action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, Rotation3D{0.0f, 0.0f, degrees}, false));
 }
 
 RotateTo* RotateTo::create(float seconds, const Rotation3D& degrees)

@@ -14,8 +14,7 @@ namespace engine {
 class Sequence : public ActionInterval
 {
 public:
-    template <typename... Actions>
-    static Sequence* create(Actions... actions)
+    template <typename... Actions> static Sequence* create(Actions... actions)
     {
         return createWithVector(std::vector<FiniteTimeAction*>{actions...});
     }

@@ -12,8 +12,7 @@ namespace engine {
 class Spawn : public ActionInterval
 {
 public:
-    template <typename... Actions>
-    static Spawn* create(Actions... actions)
+    template <typename... Actions> static Spawn* create(Actions... actions)
     {
         return createWithVector(std::vector<FiniteTimeAction*>{actions...});
     }

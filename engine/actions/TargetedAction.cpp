@@ -1,7 +1,7 @@
 #include "actions/TargetedAction.h"
 
-#include "base/Ref.h"
 #include "base/Log.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "actions/TintBy.h"
 
-#include "base/Ref.h"
 #include "actions/detail/ChannelLerp.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -18,8 +18,7 @@ std::uint8_t shiftedChannel(std::uint8_t start, std::int16_t delta, float time)
 TintBy* TintBy::create(float seconds, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue)
 {
     auto* action = new TintBy();
-    return autoreleasedIfInitialised(action,
-                                             action->initWithDuration(seconds, deltaRed, deltaGreen, deltaBlue));
+    return autoreleasedIfInitialised(action, action->initWithDuration(seconds, deltaRed, deltaGreen, deltaBlue));
 }
 
 bool TintBy::initWithDuration(float seconds, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue)

@@ -1,7 +1,7 @@
 #include "actions/TintTo.h"
 
-#include "base/Ref.h"
 #include "actions/detail/ChannelLerp.h"
+#include "base/Ref.h"
 #include "scene/Node.h"
 
 namespace engine {

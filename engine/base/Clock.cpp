@@ -15,9 +15,9 @@ Clock::Reading Clock::now() const
     std::int64_t micros = m_fixedMicros;
     if (!m_fixed)
     {
-        micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+        micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
     }
     Reading r;
     r.seconds = micros / 1000000;

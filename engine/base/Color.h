@@ -14,8 +14,14 @@ struct Color3B
     static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, ORANGE, GRAY, MAGENTA;
 };
 
-constexpr bool operator==(Color3B x, Color3B y) { return x.r == y.r && x.g == y.g && x.b == y.b; }
-constexpr bool operator!=(Color3B x, Color3B y) { return !(x == y); }
+constexpr bool operator==(Color3B x, Color3B y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b;
+}
+constexpr bool operator!=(Color3B x, Color3B y)
+{
+    return !(x == y);
+}
 
 struct Color4B
 {
@@ -30,8 +36,14 @@ struct Color4B
     static const Color4B WHITE, BLACK, RED, GREEN, BLUE;
 };
 
-constexpr bool operator==(Color4B x, Color4B y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
-constexpr bool operator!=(Color4B x, Color4B y) { return !(x == y); }
+constexpr bool operator==(Color4B x, Color4B y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+constexpr bool operator!=(Color4B x, Color4B y)
+{
+    return !(x == y);
+}
 
 /// Channels 0..1.
 struct Color4F

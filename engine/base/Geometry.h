@@ -29,17 +29,53 @@ struct Vec2
 
 using Point = Vec2;
 
-constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
-constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-constexpr Vec2 operator*(float s, Vec2 a) { return {a.x * s, a.y * s}; }
-constexpr Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-constexpr bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
-constexpr bool operator!=(Vec2 a, Vec2 b) { return !(a == b); }
-inline Vec2& operator+=(Vec2& a, Vec2 b) { a = a + b; return a; }
-inline Vec2& operator-=(Vec2& a, Vec2 b) { a = a - b; return a; }
-inline Vec2& operator*=(Vec2& a, float s) { a = a * s; return a; }
+constexpr Vec2 operator+(Vec2 a, Vec2 b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vec2 operator-(Vec2 a, Vec2 b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vec2 operator-(Vec2 a)
+{
+    return {-a.x, -a.y};
+}
+constexpr Vec2 operator*(Vec2 a, float s)
+{
+    return {a.x * s, a.y * s};
+}
+constexpr Vec2 operator*(float s, Vec2 a)
+{
+    return {a.x * s, a.y * s};
+}
+constexpr Vec2 operator/(Vec2 a, float s)
+{
+    return {a.x / s, a.y / s};
+}
+constexpr bool operator==(Vec2 a, Vec2 b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+constexpr bool operator!=(Vec2 a, Vec2 b)
+{
+    return !(a == b);
+}
+inline Vec2& operator+=(Vec2& a, Vec2 b)
+{
+    a = a + b;
+    return a;
+}
+inline Vec2& operator-=(Vec2& a, Vec2 b)
+{
+    a = a - b;
+    return a;
+}
+inline Vec2& operator*=(Vec2& a, float s)
+{
+    a = a * s;
+    return a;
+}
 
 struct Size
 {
@@ -56,10 +92,22 @@ struct Size
 /// The design canvas in points; the window is the same at the exact fit.
 inline constexpr Size kDesignSize{768.0f, 1024.0f};
 
-constexpr Size operator*(Size a, float s) { return {a.width * s, a.height * s}; }
-constexpr Size operator/(Size a, float s) { return {a.width / s, a.height / s}; }
-constexpr bool operator==(Size a, Size b) { return a.width == b.width && a.height == b.height; }
-constexpr bool operator!=(Size a, Size b) { return !(a == b); }
+constexpr Size operator*(Size a, float s)
+{
+    return {a.width * s, a.height * s};
+}
+constexpr Size operator/(Size a, float s)
+{
+    return {a.width / s, a.height / s};
+}
+constexpr bool operator==(Size a, Size b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+constexpr bool operator!=(Size a, Size b)
+{
+    return !(a == b);
+}
 
 /// origin is the bottom-left corner (y up).
 struct Rect
@@ -108,7 +156,13 @@ struct AffineTransform
 };
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
-constexpr float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+constexpr float degreesToRadians(float degrees)
+{
+    return degrees * kPi / 180.0f;
+}
+constexpr float radiansToDegrees(float radians)
+{
+    return radians * 180.0f / kPi;
+}
 
 } // namespace engine

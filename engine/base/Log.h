@@ -5,7 +5,13 @@
 
 namespace engine::log {
 
-enum class Priority { Debug, Info, Warn, Error };
+enum class Priority
+{
+    Debug,
+    Info,
+    Warn,
+    Error
+};
 
 using Sink = std::function<void(Priority, const std::string& tag, const std::string& text)>;
 

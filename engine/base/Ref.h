@@ -29,8 +29,7 @@ private:
 
 /// The end of a create(): hands an initialised object to the autorelease pool, or releases one whose
 /// initialisation failed and gives nullptr.
-template <typename T>
-T* autoreleasedIfInitialised(T* object, bool initialised)
+template <typename T> T* autoreleasedIfInitialised(T* object, bool initialised)
 {
     if (!initialised)
     {
@@ -43,15 +42,13 @@ T* autoreleasedIfInitialised(T* object, bool initialised)
 
 /// The same, running `init(object)` for the answer.
 template <typename T, typename Init>
-    requires std::is_invocable_r_v<bool, Init, T*>
-T* autoreleasedIfInitialised(T* object, Init&& init)
+requires std::is_invocable_r_v<bool, Init, T*> T* autoreleasedIfInitialised(T* object, Init&& init)
 {
     return autoreleasedIfInitialised(object, init(object));
 }
 
 /// Releases a retained pointer and nulls it.
-template <typename T>
-void safeRelease(T*& p)
+template <typename T> void safeRelease(T*& p)
 {
     if (p != nullptr)
     {
@@ -61,8 +58,7 @@ void safeRelease(T*& p)
 }
 
 /// Replaces a retained member: retains the new value first so assigning the same object is safe.
-template <typename T>
-void assignRetained(T*& member, T* value)
+template <typename T> void assignRetained(T*& member, T* value)
 {
     if (value != nullptr)
         value->retain();

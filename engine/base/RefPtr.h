@@ -11,8 +11,7 @@ namespace engine {
 /// A handle that owns one reference to a Ref object: taking a pointer or copying a handle retains,
 /// moving steals the reference, destruction and reset() release. Null is a valid value throughout.
 /// The pointee's type must be complete wherever a handle is destroyed or assigned.
-template <typename T>
-class RefPtr
+template <typename T> class RefPtr
 {
 public:
     RefPtr() = default;
@@ -33,16 +32,11 @@ public:
     RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    RefPtr(const RefPtr<U>& other) : RefPtr(other.get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    RefPtr(RefPtr<U>&& other) noexcept : m_object(other.detach())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> RefPtr(RefPtr<U>&& other)
+    noexcept : m_object(other.detach()) {}
 
     ~RefPtr() { releaseObject(m_object); }
 
@@ -85,16 +79,8 @@ public:
     T& operator*() const noexcept { return *m_object; }
     explicit operator bool() const noexcept { return m_object != nullptr; }
 
-    template <typename U>
-    bool operator==(const RefPtr<U>& other) const noexcept
-    {
-        return m_object == other.get();
-    }
-    template <typename U>
-    bool operator==(U* object) const noexcept
-    {
-        return m_object == object;
-    }
+    template <typename U> bool operator==(const RefPtr<U>& other) const noexcept { return m_object == other.get(); }
+    template <typename U> bool operator==(U* object) const noexcept { return m_object == object; }
     bool operator==(std::nullptr_t) const noexcept { return m_object == nullptr; }
 
 private:

@@ -11,8 +11,7 @@ namespace engine {
 
 /// A vector that owns one reference to each of its elements: adding retains, removing releases, a
 /// copy retains every element again. Reads give the plain pointers (items() is the vector itself).
-template <typename T>
-class RefVector
+template <typename T> class RefVector
 {
 public:
     using const_iterator = typename std::vector<T*>::const_iterator;
@@ -83,11 +82,7 @@ public:
     }
 
     /// Reorders the elements; no reference changes hands.
-    template <typename Less>
-    void stableSort(Less less)
-    {
-        std::stable_sort(m_items.begin(), m_items.end(), less);
-    }
+    template <typename Less> void stableSort(Less less) { std::stable_sort(m_items.begin(), m_items.end(), less); }
 
 private:
     void retainAll()

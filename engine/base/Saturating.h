@@ -9,8 +9,7 @@ namespace engine {
 
 /// A number read from a file as an integer of type Int: fractions go toward zero, NaN gives 0, and values beyond
 /// Int's range give its nearest limit (a plain cast of those is undefined).
-template <std::integral Int>
-Int saturatingCast(double value)
+template <std::integral Int> Int saturatingCast(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -23,8 +22,7 @@ Int saturatingCast(double value)
 }
 
 /// The same from a wider integer.
-template <std::integral Int>
-Int saturatingCast(long long value)
+template <std::integral Int> Int saturatingCast(long long value)
 {
     if (value > static_cast<long long>(std::numeric_limits<Int>::max()))
         return std::numeric_limits<Int>::max();

@@ -22,23 +22,11 @@ struct Value
     using Data = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, List>;
 
     template <typename T>
-        requires std::same_as<T, bool>
-    Value(T flag) : data(flag)
-    {
-    }
-    template <std::signed_integral T>
-    Value(T number) : data(static_cast<std::int64_t>(number))
-    {
-    }
+    requires std::same_as<T, bool> Value(T flag) : data(flag) {}
+    template <std::signed_integral T> Value(T number) : data(static_cast<std::int64_t>(number)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T number) : data(static_cast<std::uint64_t>(number))
-    {
-    }
-    template <std::floating_point T>
-    Value(T number) : data(static_cast<double>(number))
-    {
-    }
+    requires(!std::same_as<T, bool>) Value(T number) : data(static_cast<std::uint64_t>(number)) {}
+    template <std::floating_point T> Value(T number) : data(static_cast<double>(number)) {}
     Value(const char* text) : data(std::string(text)) {}
     Value(std::string text) : data(std::move(text)) {}
     Value(List values) : data(std::move(values)) {}

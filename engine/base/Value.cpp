@@ -25,8 +25,7 @@ Value::Value(ValueMap v) : m_type(Type::Map), m_map(std::make_unique<ValueMap>(s
 
 Value::Value(const Value& other)
     : m_type(other.m_type), m_bool(other.m_bool), m_int(other.m_int), m_double(other.m_double),
-      m_string(other.m_string),
-      m_vector(other.m_vector ? std::make_unique<ValueVector>(*other.m_vector) : nullptr),
+      m_string(other.m_string), m_vector(other.m_vector ? std::make_unique<ValueVector>(*other.m_vector) : nullptr),
       m_map(other.m_map ? std::make_unique<ValueMap>(*other.m_map) : nullptr)
 {
 }
@@ -47,12 +46,17 @@ bool Value::asBool() const
 {
     switch (m_type)
     {
-    case Type::Boolean: return m_bool;
-    case Type::Integer: return m_int != 0;
+    case Type::Boolean:
+        return m_bool;
+    case Type::Integer:
+        return m_int != 0;
     case Type::Float:
-    case Type::Double: return m_double != 0.0;
-    case Type::String: return !(m_string.empty() || m_string == "0" || m_string == "false");
-    default: return false;
+    case Type::Double:
+        return m_double != 0.0;
+    case Type::String:
+        return !(m_string.empty() || m_string == "0" || m_string == "false");
+    default:
+        return false;
     }
 }
 
@@ -60,13 +64,18 @@ int Value::asInt() const
 {
     switch (m_type)
     {
-    case Type::Boolean: return m_bool ? 1 : 0;
-    case Type::Integer: return saturatingCast<int>(m_int);
+    case Type::Boolean:
+        return m_bool ? 1 : 0;
+    case Type::Integer:
+        return saturatingCast<int>(m_int);
     case Type::Float:
-    case Type::Double: return saturatingCast<int>(m_double);
+    case Type::Double:
+        return saturatingCast<int>(m_double);
     // strtoll, unlike atoi, is defined beyond the range: it gives the nearest limit.
-    case Type::String: return saturatingCast<int>(static_cast<long long>(std::strtoll(m_string.c_str(), nullptr, 10)));
-    default: return 0;
+    case Type::String:
+        return saturatingCast<int>(static_cast<long long>(std::strtoll(m_string.c_str(), nullptr, 10)));
+    default:
+        return 0;
     }
 }
 
@@ -79,12 +88,17 @@ double Value::asDouble() const
 {
     switch (m_type)
     {
-    case Type::Boolean: return m_bool ? 1.0 : 0.0;
-    case Type::Integer: return static_cast<double>(m_int);
+    case Type::Boolean:
+        return m_bool ? 1.0 : 0.0;
+    case Type::Integer:
+        return static_cast<double>(m_int);
     case Type::Float:
-    case Type::Double: return m_double;
-    case Type::String: return std::strtod(m_string.c_str(), nullptr);
-    default: return 0.0;
+    case Type::Double:
+        return m_double;
+    case Type::String:
+        return std::strtod(m_string.c_str(), nullptr);
+    default:
+        return 0.0;
     }
 }
 
@@ -92,8 +106,10 @@ std::string Value::asString() const
 {
     switch (m_type)
     {
-    case Type::Boolean: return m_bool ? "true" : "false";
-    case Type::Integer: return std::to_string(m_int);
+    case Type::Boolean:
+        return m_bool ? "true" : "false";
+    case Type::Integer:
+        return std::to_string(m_int);
     case Type::Float:
     case Type::Double:
     {
@@ -101,8 +117,10 @@ std::string Value::asString() const
         out << m_double;
         return out.str();
     }
-    case Type::String: return m_string;
-    default: return {};
+    case Type::String:
+        return m_string;
+    default:
+        return {};
     }
 }
 

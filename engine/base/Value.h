@@ -16,7 +16,17 @@ using ValueMap = std::unordered_map<std::string, Value>;
 class Value
 {
 public:
-    enum class Type { None, Boolean, Integer, Float, Double, String, Vector, Map };
+    enum class Type
+    {
+        None,
+        Boolean,
+        Integer,
+        Float,
+        Double,
+        String,
+        Vector,
+        Map
+    };
 
     Value() = default;
     explicit Value(bool v);

@@ -11,7 +11,11 @@ class Touch;
 class Event
 {
 public:
-    enum class Type { Touch, Keyboard };
+    enum class Type
+    {
+        Touch,
+        Keyboard
+    };
 
     explicit Event(Type type) : m_type(type) {}
     virtual ~Event() = default;

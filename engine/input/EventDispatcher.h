@@ -52,8 +52,7 @@ public:
 private:
     /// Holds the listeners while an event goes round.
     RefVector<EventListener> orderedSnapshot() const;
-    void dispatchOneByOne(EventTouch& event, const RefVector<EventListener>& listeners,
-                          std::vector<Touch*>& remaining);
+    void dispatchOneByOne(EventTouch& event, const RefVector<EventListener>& listeners, std::vector<Touch*>& remaining);
     /// Whether a swallowing listener claimed the new touch.
     bool claimTouch(EventTouch& event, Touch* touch, const RefVector<EventListener>& listeners);
     /// Whether a swallowing claimant took the move, end or cancel.

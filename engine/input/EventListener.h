@@ -11,7 +11,12 @@ class Node;
 class EventListener : public Ref
 {
 public:
-    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard };
+    enum class Type
+    {
+        TouchOneByOne,
+        TouchAllAtOnce,
+        Keyboard
+    };
 
     Type getType() const { return m_type; }
     /// A disabled listener gets no events until enabled again.

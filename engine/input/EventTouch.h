@@ -12,7 +12,13 @@ class Touch;
 class EventTouch : public Event
 {
 public:
-    enum class EventCode { Began, Moved, Ended, Cancelled };
+    enum class EventCode
+    {
+        Began,
+        Moved,
+        Ended,
+        Cancelled
+    };
 
     EventTouch(EventCode code, std::vector<Touch*> touches)
         : Event(Type::Touch), m_code(code), m_touches(std::move(touches))

@@ -12,9 +12,9 @@ class SettingsWriter;
 }
 
 /// The settings store: typed values under text keys, kept in one file in FileUtils' writable folder.
-/// Main thread only; the file is written behind it by a thread of its own. Keys and texts may hold any bytes, the empty key included; floats and doubles
-/// keep their exact bit pattern. A key read as another type than it was written is converted
-/// (numbers to and from text, 0 and 1 for bools).
+/// Main thread only; the file is written behind it by a thread of its own. Keys and texts may hold any bytes, the empty
+/// key included; floats and doubles keep their exact bit pattern. A key read as another type than it was written is
+/// converted (numbers to and from text, 0 and 1 for bools).
 class UserDefault
 {
 public:

@@ -32,7 +32,7 @@ protected:
 private:
     RefPtr<FrameAnimation> m_animation;
     RefPtr<SpriteFrame> m_originalFrame; // while running, when restoring
-    std::vector<float> m_splitTimes;       // fraction of one pass at which each frame starts
+    std::vector<float> m_splitTimes;     // fraction of one pass at which each frame starts
     std::size_t m_nextFrame = 0;
     unsigned m_executedLoops = 0;
 };

@@ -96,8 +96,7 @@ void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, un
     addFan(circlePoints(center, radius, angle, segments, scaleX, scaleY), color);
 }
 
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
-                               const Color4F& color)
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color)
 {
     drawSolidCircle(center, radius, angle, segments, 1.0f, 1.0f, color);
 }

@@ -27,8 +27,8 @@ public:
                     float scaleX, float scaleY, const Color4F& color);
     void drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
                     const Color4F& color);
-    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, float scaleX,
-                         float scaleY, const Color4F& color);
+    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, float scaleX, float scaleY,
+                         const Color4F& color);
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color);
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     /// A line of thickness 2 × radius with round ends.

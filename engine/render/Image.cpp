@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "render/detail/PngCodec.h"
-#include "render/detail/SdlHandles.h"
 #include "render/detail/ResourceFiles.h"
+#include "render/detail/SdlHandles.h"
 
 #include <SDL_image.h>
 
@@ -95,8 +95,8 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
     return true;
 }
 
-bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
-                            int bitsPerComponent, bool preMultiplied)
+bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height, int bitsPerComponent,
+                            bool preMultiplied)
 {
     const std::size_t needed = static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 4;
     if (data == nullptr || width <= 0 || height <= 0 || bitsPerComponent != 8 || length < needed)

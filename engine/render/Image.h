@@ -23,8 +23,8 @@ public:
     /// Encoded bytes of a PNG (or any format SDL_image reads).
     bool initWithImageData(const unsigned char* data, std::size_t length);
     /// width × height RGBA8888 pixels, top row first. Only 8 bits per component are accepted.
-    bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
-                         int bitsPerComponent = 8, bool preMultiplied = false);
+    bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height, int bitsPerComponent = 8,
+                         bool preMultiplied = false);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

@@ -21,8 +21,7 @@ class Menu : public Layer
 public:
     static Menu* create();
     /// Items up to the first null one, e.g. Menu::create(play, quit, nullptr).
-    template <typename... Items>
-    static Menu* create(MenuItem* item, Items... more)
+    template <typename... Items> static Menu* create(MenuItem* item, Items... more)
     {
         return createWithArray({item, static_cast<MenuItem*>(more)...});
     }
@@ -42,7 +41,11 @@ protected:
     Menu() = default;
 
 private:
-    enum class State { Waiting, TrackingTouch };
+    enum class State
+    {
+        Waiting,
+        TrackingTouch
+    };
 
     bool onTouchBegan(Touch* touch, Event* event);
     void onTouchMoved(Touch* touch, Event* event);

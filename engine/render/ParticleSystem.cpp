@@ -231,14 +231,15 @@ void ParticleSystem::readSettings(const ValueMap& d, std::vector<std::string>& p
     m_endSize = number(d, "finishParticleSize", 0.0f, problems);
     m_endSizeVar = number(d, "finishParticleSizeVariance", 0.0f, problems);
     setPosition(number(d, "sourcePositionx", 0.0f, problems), number(d, "sourcePositiony", 0.0f, problems));
-    m_posVar = Vec2(number(d, "sourcePositionVariancex", 0.0f, problems), number(d, "sourcePositionVariancey", 0.0f, problems));
+    m_posVar = Vec2(number(d, "sourcePositionVariancex", 0.0f, problems),
+                    number(d, "sourcePositionVariancey", 0.0f, problems));
     m_startSpin = number(d, "rotationStart", 0.0f, problems);
     m_startSpinVar = number(d, "rotationStartVariance", 0.0f, problems);
     m_endSpin = number(d, "rotationEnd", 0.0f, problems);
     m_endSpinVar = number(d, "rotationEndVariance", 0.0f, problems);
     m_mode = choice(d, "emitterType", {0, 1}, 0, problems) == 1 ? Mode::RADIUS : Mode::GRAVITY;
     const int positionType = choice(d, "positionType", {0, 1, 2}, 0, problems);
-    m_positionType = positionType == 1 ? PositionType::RELATIVE
+    m_positionType = positionType == 1   ? PositionType::RELATIVE
                      : positionType == 2 ? PositionType::GROUPED
                                          : PositionType::FREE;
 
@@ -368,14 +369,14 @@ void ParticleSystem::addParticle()
 {
     Particle p;
     p.timeToLive = std::max(0.0f, m_life + m_lifeVar * randomMinus1To1());
-    p.pos = Vec2(m_sourcePosition.x + m_posVar.x * randomMinus1To1(),
-                 m_sourcePosition.y + m_posVar.y * randomMinus1To1());
+    p.pos =
+        Vec2(m_sourcePosition.x + m_posVar.x * randomMinus1To1(), m_sourcePosition.y + m_posVar.y * randomMinus1To1());
     const Color4F start = varied(m_startColor, m_startColorVar);
     const Color4F end = varied(m_endColor, m_endColorVar);
     p.color = start;
     const float life = p.timeToLive > 0.0f ? p.timeToLive : 1.0f;
-    p.deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                           (end.a - start.a) / life);
+    p.deltaColor =
+        Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life);
     const float startSize = std::max(0.0f, m_startSize + m_startSizeVar * randomMinus1To1());
     p.size = startSize;
     if (m_endSize != kStartSizeEqualToEndSize)

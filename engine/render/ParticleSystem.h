@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Color.h"
-#include "base/Value.h"
 #include "base/RefPtr.h"
+#include "base/Value.h"
 #include "render/RenderTypes.h"
 #include "scene/Node.h"
 

@@ -41,7 +41,13 @@ struct BlendFunc
     static const BlendFunc ADDITIVE;
 };
 
-constexpr bool operator==(BlendFunc x, BlendFunc y) { return x.src == y.src && x.dst == y.dst; }
-constexpr bool operator!=(BlendFunc x, BlendFunc y) { return !(x == y); }
+constexpr bool operator==(BlendFunc x, BlendFunc y)
+{
+    return x.src == y.src && x.dst == y.dst;
+}
+constexpr bool operator!=(BlendFunc x, BlendFunc y)
+{
+    return !(x == y);
+}
 
 } // namespace engine

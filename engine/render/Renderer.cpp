@@ -168,8 +168,7 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, i
         m_deviceVertices[i] = SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y}, toSdlColor(v.color),
                                          SDL_FPoint{v.texCoord.x, v.texCoord.y}};
     }
-    SDL_RenderGeometry(sdl, device, m_deviceVertices.data(), vertexCount, indices,
-                       indices != nullptr ? indexCount : 0);
+    SDL_RenderGeometry(sdl, device, m_deviceVertices.data(), vertexCount, indices, indices != nullptr ? indexCount : 0);
 }
 
 void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
@@ -426,8 +425,9 @@ bool Renderer::uprightCopyOf(const Texture2D* texture, const Vertex* q, UprightC
     // Render targets copy mirrored texels one to one on whole pixels too (the game reads them back); a
     // mirrored copy is slow in SDL's software renderer, so frames draw them as triangles.
     const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    return m_exactUprightCopies && m_surface->getRaster() == nullptr && whole(x1) && whole(x2) && whole(y1) && whole(y2) &&
-           same(static_cast<float>(copy.source[2]), x2 - x1) && same(static_cast<float>(copy.source[3]), y2 - y1);
+    return m_exactUprightCopies && m_surface->getRaster() == nullptr && whole(x1) && whole(x2) && whole(y1) &&
+           whole(y2) && same(static_cast<float>(copy.source[2]), x2 - x1) &&
+           same(static_cast<float>(copy.source[3]), y2 - y1);
 }
 
 void Renderer::drawCopy(const Texture2D* texture, const UprightCopy& copy, const BlendFunc& blend)
@@ -655,7 +655,8 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
         {
             for (int x = 0; x < width; ++x, src += 4)
             {
-                row[x] = std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2];
+                row[x] =
+                    std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2];
                 alphas &= std::uint32_t(src[3]) << 24;
             }
         }
@@ -663,8 +664,8 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
             row[width] = row[width - 1];
     }
     if (padded)
-        std::memcpy(rows + static_cast<std::size_t>(height) * pitch, rows + static_cast<std::size_t>(height - 1) * pitch,
-                    static_cast<std::size_t>(width + 1) * 4);
+        std::memcpy(rows + static_cast<std::size_t>(height) * pitch,
+                    rows + static_cast<std::size_t>(height - 1) * pitch, static_cast<std::size_t>(width + 1) * 4);
     if (copy.texture != nullptr)
         SDL_UnlockTexture(copy.texture);
     copy.opaque = (alphas & 0xFF000000u) == 0xFF000000u;

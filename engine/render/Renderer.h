@@ -133,10 +133,10 @@ private:
 
     std::unique_ptr<detail::RenderSurface> m_surface;
     std::unordered_set<const Texture2D*> m_uploaded; // textures holding an upload for this renderer
-    std::vector<Rect> m_clipStack;                    // device pixels, y down
-    std::vector<SDL_Vertex> m_deviceVertices;         // scratch for drawing
-    std::vector<Vertex> m_fanVertices;                // scratch for quads drawn as fans
-    std::vector<int> m_quadIndices;                   // scratch for quads
+    std::vector<Rect> m_clipStack;                   // device pixels, y down
+    std::vector<SDL_Vertex> m_deviceVertices;        // scratch for drawing
+    std::vector<Vertex> m_fanVertices;               // scratch for quads drawn as fans
+    std::vector<int> m_quadIndices;                  // scratch for quads
     bool m_exactUprightCopies = false;
 };
 

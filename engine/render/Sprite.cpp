@@ -49,7 +49,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
-    return autoreleasedIfInitialised(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return autoreleasedIfInitialised(new Sprite(),
+                                     [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
@@ -309,8 +310,8 @@ void Sprite::recolor()
         m_recolored->getPixelsHigh() != m_texture->getPixelsHigh())
     {
         m_recolored.reset(Texture2D::create());
-        m_recolored->initWithData(out.data(), out.size(), Texture2D::PixelFormat::RGBA8888,
-                                  m_texture->getPixelsWide(), m_texture->getPixelsHigh(), m_texture->getContentSize());
+        m_recolored->initWithData(out.data(), out.size(), Texture2D::PixelFormat::RGBA8888, m_texture->getPixelsWide(),
+                                  m_texture->getPixelsHigh(), m_texture->getContentSize());
     }
     else
     {

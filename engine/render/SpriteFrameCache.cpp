@@ -76,7 +76,8 @@ SpriteFrame* frameFrom(const ValueMap& entry, int format, Texture2D* texture)
 {
     switch (format)
     {
-    case 0: {
+    case 0:
+    {
         const Rect rect(field(entry, "x").asFloat(), field(entry, "y").asFloat(), field(entry, "width").asFloat(),
                         field(entry, "height").asFloat());
         const Vec2 offset(field(entry, "offsetX").asFloat(), field(entry, "offsetY").asFloat());
@@ -85,13 +86,15 @@ SpriteFrame* frameFrom(const ValueMap& entry, int format, Texture2D* texture)
         return SpriteFrame::createWithTexture(texture, rect, false, offset, original);
     }
     case 1:
-    case 2: {
+    case 2:
+    {
         const Rect rect = rectFrom(field(entry, "frame"));
         const bool rotated = format == 2 && field(entry, "rotated").asBool();
         return SpriteFrame::createWithTexture(texture, rect, rotated, vec2From(field(entry, "offset")),
                                               sizeFrom(field(entry, "sourceSize")));
     }
-    case 3: {
+    case 3:
+    {
         const Size size = sizeFrom(field(entry, "spriteSize"));
         const Rect textureRect = rectFrom(field(entry, "textureRect"));
         const Rect rect(textureRect.origin, size);

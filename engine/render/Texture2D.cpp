@@ -13,9 +13,18 @@ namespace engine {
 
 namespace {
 
-std::uint8_t expand4(unsigned v) { return static_cast<std::uint8_t>((v << 4) | v); }
-std::uint8_t expand5(unsigned v) { return static_cast<std::uint8_t>((v << 3) | (v >> 2)); }
-std::uint8_t expand6(unsigned v) { return static_cast<std::uint8_t>((v << 2) | (v >> 4)); }
+std::uint8_t expand4(unsigned v)
+{
+    return static_cast<std::uint8_t>((v << 4) | v);
+}
+std::uint8_t expand5(unsigned v)
+{
+    return static_cast<std::uint8_t>((v << 3) | (v >> 2));
+}
+std::uint8_t expand6(unsigned v)
+{
+    return static_cast<std::uint8_t>((v << 2) | (v >> 4));
+}
 
 // One pixel of `format` at `src` to RGBA8888 at `dst`.
 void convertPixel(Texture2D::PixelFormat format, const std::uint8_t* src, std::uint8_t* dst)

@@ -44,8 +44,8 @@ public:
     bool initWithImage(const Image* image);
     /// Copies width × height pixels laid out in `format`, row by row. False with one log line, and the
     /// texture unchanged, for an unsupported format, a bad size or too little data.
-    bool initWithData(const void* data, std::size_t dataLength, PixelFormat format, int pixelsWide,
-                      int pixelsHigh, const Size& contentSize);
+    bool initWithData(const void* data, std::size_t dataLength, PixelFormat format, int pixelsWide, int pixelsHigh,
+                      const Size& contentSize);
     /// Takes over width × height RGBA8888 pixels (top row first); false (one log line, texture unchanged)
     /// when there are too few.
     bool initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh);
@@ -84,7 +84,7 @@ private:
     struct DeviceCopy
     {
         Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr; // owned; null for a renderer that draws with its own raster
+        SDL_Texture* texture = nullptr;          // owned; null for a renderer that draws with its own raster
         std::unique_ptr<std::uint32_t[]> texels; // the raster's upload: ARGB8888, width × height
         int width = 0;
         int height = 0;

@@ -7,7 +7,6 @@
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
 
-
 namespace engine {
 
 namespace {

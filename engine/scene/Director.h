@@ -23,7 +23,13 @@ class Scheduler;
 class Director
 {
 public:
-    enum class SceneOp { Run, Replace, Push, Pop };
+    enum class SceneOp
+    {
+        Run,
+        Replace,
+        Push,
+        Pop
+    };
     /// Runs after replace, push and pop have recorded the incoming scene (not in their early exits).
     using SceneChangeHook = std::function<void(Scene* outgoing, Scene* incoming)>;
     /// Told when a scene change takes effect at the start of a frame.

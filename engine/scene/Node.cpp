@@ -457,9 +457,7 @@ std::size_t Node::getNumberOfRunningActionsByTag(int tag) const
     return actionManager().getNumberOfRunningActionsByTag(this, tag);
 }
 
-void Node::update(float)
-{
-}
+void Node::update(float) {}
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
@@ -484,8 +482,8 @@ void Node::schedule(SEL_SCHEDULE selector, float interval)
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay)
 {
     Ref* self = this;
-    scheduler().schedule([self, selector](float dt) { (self->*selector)(dt); }, this, TimerKey{selector, {}},
-                         interval, repeat, delay, !m_running);
+    scheduler().schedule([self, selector](float dt) { (self->*selector)(dt); }, this, TimerKey{selector, {}}, interval,
+                         repeat, delay, !m_running);
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay)
@@ -555,8 +553,6 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform)
         children[i]->visit(renderer, transform);
 }
 
-void Node::draw(Renderer&, const AffineTransform&)
-{
-}
+void Node::draw(Renderer&, const AffineTransform&) {}
 
 } // namespace engine

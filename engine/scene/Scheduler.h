@@ -36,8 +36,8 @@ public:
 
     /// Schedules or, when the key is already scheduled on the target, only sets its interval again.
     /// repeat is the number of extra runs after the first (kRepeatForever for ever). Seconds.
-    void schedule(Callback callback, void* target, const TimerKey& key, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(Callback callback, void* target, const TimerKey& key, float interval, unsigned repeat, float delay,
+                  bool paused);
     void scheduleOnce(Callback callback, void* target, const TimerKey& key, float delay, bool paused);
     void unschedule(const TimerKey& key, void* target);
     bool isScheduled(const TimerKey& key, const void* target) const;

@@ -6,8 +6,16 @@
 
 namespace engine {
 
-enum class AtlasFilter { Nearest, Linear, MipMap, MipMapNearestNearest, MipMapLinearNearest, MipMapNearestLinear,
-                         MipMapLinearLinear };
+enum class AtlasFilter
+{
+    Nearest,
+    Linear,
+    MipMap,
+    MipMapNearestNearest,
+    MipMapLinearNearest,
+    MipMapNearestLinear,
+    MipMapLinearLinear
+};
 
 /// One image of a texture atlas. Holds no pixels: the page loader given to Atlas (or whoever builds a page by
 /// hand) attaches the texture, which the page retains.

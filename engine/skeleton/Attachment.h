@@ -6,7 +6,16 @@
 
 namespace engine {
 
-enum class AttachmentType { Region, Mesh, LinkedMesh, BoundingBox, Path, Point, Clipping };
+enum class AttachmentType
+{
+    Region,
+    Mesh,
+    LinkedMesh,
+    BoundingBox,
+    Path,
+    Point,
+    Clipping
+};
 
 /// Something a slot can show. The base class alone is the inert stand-in for the kinds we do not draw (meshes,
 /// bounding boxes, ...), so that setup attachments and attachment keys naming them still resolve.

@@ -17,7 +17,12 @@ public:
     bool isStepped() const { return m_type == Type::Stepped; }
 
 private:
-    enum class Type { Linear, Stepped, Bezier };
+    enum class Type
+    {
+        Linear,
+        Stepped,
+        Bezier
+    };
 
     float solveForTime(float p) const;
 

@@ -54,8 +54,8 @@ public:
     PathConstraint* findPathConstraint(const std::string& name) const;
     TransformConstraint* findTransformConstraint(const std::string& name) const;
     /// The order in which updateWorldTransform computes bones and applies constraints, as names ("ik:NAME",
-    /// "transform:NAME", "path:NAME" for constraints), and the bones whose applied values are reset to their local values
-    /// first (those a constraint computes). For tests and tools.
+    /// "transform:NAME", "path:NAME" for constraints), and the bones whose applied values are reset to their local
+    /// values first (those a constraint computes). For tests and tools.
     std::vector<std::string> describeUpdateCache() const;
     std::vector<std::string> describeResetList() const;
 

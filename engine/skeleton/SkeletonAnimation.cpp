@@ -40,10 +40,14 @@ BlendFunc blendFor(BlendMode mode)
 {
     switch (mode)
     {
-    case BlendMode::Additive: return {kBlendSrcAlpha, kBlendOne};
-    case BlendMode::Multiply: return {kBlendDstColor, kBlendOneMinusSrcAlpha};
-    case BlendMode::Screen: return {kBlendOne, kBlendOneMinusSrcColor};
-    case BlendMode::Normal: break;
+    case BlendMode::Additive:
+        return {kBlendSrcAlpha, kBlendOne};
+    case BlendMode::Multiply:
+        return {kBlendDstColor, kBlendOneMinusSrcAlpha};
+    case BlendMode::Screen:
+        return {kBlendOne, kBlendOneMinusSrcColor};
+    case BlendMode::Normal:
+        break;
     }
     return BlendFunc::ALPHA_PREMULTIPLIED;
 }

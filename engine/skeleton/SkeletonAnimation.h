@@ -29,8 +29,8 @@ class SkeletonAnimation : public Node
 public:
     /// Gives the data for a JSON file, an atlas file and a load scale: autoreleased or held elsewhere;
     /// nullptr when the files cannot be read.
-    using DataProvider = std::function<SkeletonData*(const std::string& jsonFile, const std::string& atlasFile,
-                                                     float scale)>;
+    using DataProvider =
+        std::function<SkeletonData*(const std::string& jsonFile, const std::string& atlasFile, float scale)>;
 
     /// Replaces how createWithJsonFile gets its data; an empty function restores loadData.
     static void setDataProvider(DataProvider provider);

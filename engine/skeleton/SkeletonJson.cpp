@@ -289,7 +289,7 @@ bool readMode(JsonReader& reader, const Json& item, const char* key, const std::
 bool readPath(JsonReader& reader, const Json& item, SkeletonData& data)
 {
     static constexpr std::pair<const char*, PositionMode> kPositions[] = {{"fixed", PositionMode::Fixed},
-                                                                         {"percent", PositionMode::Percent}};
+                                                                          {"percent", PositionMode::Percent}};
     static constexpr std::pair<const char*, SpacingMode> kSpacings[] = {
         {"length", SpacingMode::Length}, {"fixed", SpacingMode::Fixed}, {"percent", SpacingMode::Percent}};
     static constexpr std::pair<const char*, RotateMode> kRotates[] = {
@@ -298,18 +298,17 @@ bool readPath(JsonReader& reader, const Json& item, SkeletonData& data)
     PathConstraintData path;
     int unusedTarget = -1;
     std::string slot;
-    const bool ok =
-        readConstraintHeader(reader, item, path.name, path.order, path.skinRequired, where) &&
-        reader.requireString(item, "target", slot, where) &&
-        readConstraintBones(reader, item, data, path.bones, unusedTarget, where, false) &&
-        readMode(reader, item, "positionMode", kPositions, path.positionMode, where) &&
-        readMode(reader, item, "spacingMode", kSpacings, path.spacingMode, where) &&
-        readMode(reader, item, "rotateMode", kRotates, path.rotateMode, where) &&
-        reader.readNumber(item, "rotation", path.offsetRotation, where) &&
-        reader.readNumber(item, "position", path.position, where) &&
-        reader.readNumber(item, "spacing", path.spacing, where) &&
-        reader.readNumber(item, "rotateMix", path.rotateMix, where) &&
-        reader.readNumber(item, "translateMix", path.translateMix, where);
+    const bool ok = readConstraintHeader(reader, item, path.name, path.order, path.skinRequired, where) &&
+                    reader.requireString(item, "target", slot, where) &&
+                    readConstraintBones(reader, item, data, path.bones, unusedTarget, where, false) &&
+                    readMode(reader, item, "positionMode", kPositions, path.positionMode, where) &&
+                    readMode(reader, item, "spacingMode", kSpacings, path.spacingMode, where) &&
+                    readMode(reader, item, "rotateMode", kRotates, path.rotateMode, where) &&
+                    reader.readNumber(item, "rotation", path.offsetRotation, where) &&
+                    reader.readNumber(item, "position", path.position, where) &&
+                    reader.readNumber(item, "spacing", path.spacing, where) &&
+                    reader.readNumber(item, "rotateMix", path.rotateMix, where) &&
+                    reader.readNumber(item, "translateMix", path.translateMix, where);
     if (!ok)
         return false;
     path.target = data.findSlotIndex(slot);
@@ -366,8 +365,8 @@ bool readFile(JsonReader& reader, const std::string& json, const Atlas* atlas, S
     return readVersion(reader, root, data) && readList(reader, root, "bones", data, readBone) &&
            readList(reader, root, "slots", data, readSlot) && readList(reader, root, "ik", data, readIk) &&
            readList(reader, root, "transform", data, readTransform) && readList(reader, root, "path", data, readPath) &&
-           readEvents(reader, root, data) &&
-           detail::SkinReader(reader, atlas).read(root, data) && detail::AnimationReader(reader).read(root, data);
+           readEvents(reader, root, data) && detail::SkinReader(reader, atlas).read(root, data) &&
+           detail::AnimationReader(reader).read(root, data);
 }
 
 } // namespace

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-enum class BlendMode { Normal, Additive, Multiply, Screen };
+enum class BlendMode
+{
+    Normal,
+    Additive,
+    Multiply,
+    Screen
+};
 
 /// A slot's setup values as read from the file. Slots are listed in setup draw order (first at the back).
 struct SlotData

@@ -54,8 +54,8 @@ struct SoftwareTarget
             for (int x = 0; x < textureWidth; ++x)
             {
                 const Uint32 alpha = opaque || (x + y) % 5 != 0 ? 0xFFu : 0x80u;
-                pixels[std::size_t(y) * textureWidth + x] = alpha << 24 | Uint32(x * 7 % 256) << 16 |
-                                                            Uint32(y * 3 % 256) << 8 | 0x40u;
+                pixels[std::size_t(y) * textureWidth + x] =
+                    alpha << 24 | Uint32(x * 7 % 256) << 16 | Uint32(y * 3 % 256) << 8 | 0x40u;
             }
         SDL_UpdateTexture(texture, nullptr, pixels.data(), textureWidth * 4);
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -10,8 +10,8 @@
 #include "render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
-#include <png.h>
 #include <nlohmann/json.hpp>
+#include <png.h>
 #include <pugixml.hpp>
 
 #include <sys/inotify.h>
@@ -123,7 +123,10 @@ void readAndDecode(const std::string& path)
 
 struct Quiet
 {
-    Quiet() { engine::log::setSink([](engine::log::Priority, const std::string&, const std::string&) {}); }
+    Quiet()
+    {
+        engine::log::setSink([](engine::log::Priority, const std::string&, const std::string&) {});
+    }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
     ~Quiet() { engine::log::setSink({}); }

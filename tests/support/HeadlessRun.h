@@ -11,9 +11,9 @@ namespace testsupport {
 
 struct HeadlessRun
 {
-    int status = -1;                  // tovili's exit status
+    int status = -1;                   // tovili's exit status
     std::vector<nlohmann::json> trace; // one object per trace line
-    std::string errors;               // its standard error
+    std::string errors;                // its standard error
 };
 
 /// Runs `tovili --headless` on the script inside the folder, with the clock 2026-03-02T10:00, seed 7 and

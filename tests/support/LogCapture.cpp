@@ -4,10 +4,9 @@ namespace testsupport {
 
 LogCapture::LogCapture()
 {
-    engine::log::setSink(
-        [this](engine::log::Priority priority, const std::string& tag, const std::string& text) {
-            m_lines.push_back({priority, tag, text});
-        });
+    engine::log::setSink([this](engine::log::Priority priority, const std::string& tag, const std::string& text) {
+        m_lines.push_back({priority, tag, text});
+    });
 }
 
 LogCapture::~LogCapture()

@@ -8,8 +8,7 @@ namespace testsupport {
 TraceCapture::TraceCapture()
 {
     m_token = engine::trace::addObserver(
-        [this](const std::string& kind, const engine::trace::Fields& fields)
-        {
+        [this](const std::string& kind, const engine::trace::Fields& fields) {
             nlohmann::json event = desktop::traceFieldsToJson(fields);
             event["kind"] = kind;
             m_events.push_back(std::move(event));

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 class Manifest;
 class LabelPainter;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace assetgen
-{
+namespace assetgen {
 
 void AtlasPacker::pack(std::vector<PackedRegion>& regions, int preferredWidth, int& pageWidth, int& pageHeight)
 {
@@ -14,9 +13,9 @@ void AtlasPacker::pack(std::vector<PackedRegion>& regions, int preferredWidth, i
     std::vector<PackedRegion*> order;
     for (PackedRegion& region : regions)
         order.push_back(&region);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const PackedRegion* a, const PackedRegion* b)
-                     { return a->height != b->height ? a->height > b->height : a->name < b->name; });
+    std::stable_sort(order.begin(), order.end(), [](const PackedRegion* a, const PackedRegion* b) {
+        return a->height != b->height ? a->height > b->height : a->name < b->name;
+    });
 
     int x = kGap;
     int shelfTop = kGap;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace assetgen
-{
+namespace assetgen {
 
 Canvas::Canvas(int width, int height, bool opaque)
     : m_width(width), m_height(height),

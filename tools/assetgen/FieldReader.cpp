@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace assetgen
-{
+namespace assetgen {
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string where, std::string& error)
     : m_object(object), m_where(std::move(where)), m_error(error)

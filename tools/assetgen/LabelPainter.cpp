@@ -6,11 +6,9 @@
 #include <cctype>
 #include <cstdint>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr int kSmallestSize = 6;
 constexpr int kLargestSize = 64;

@@ -6,8 +6,7 @@
 #include <vector>
 
 // What the manifest says about each asset, after patterns are expanded.
-namespace assetgen
-{
+namespace assetgen {
 
 struct Rgb
 {

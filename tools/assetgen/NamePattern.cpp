@@ -1,10 +1,8 @@
 #include "NamePattern.h"
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr char kHole[] = "%d";
 

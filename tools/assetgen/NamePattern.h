@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// A name with "%d" holes and one inclusive number range per hole, e.g. "KItchen_view_%d_%d.png" with
 /// [1,7] and [1,8]. The first hole varies slowest.

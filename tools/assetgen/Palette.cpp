@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 int hexDigit(char c)
 {

@@ -3,11 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 std::string escaped(const std::string& value)
 {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Builds an XML property list as text, one element per line, tabs for nesting.
 class PlistWriter

@@ -4,11 +4,9 @@
 
 #include <array>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 // In index order; "em" and "px" name no language but keep their places.
 constexpr std::array<const char*, StringTableWriter::kLanguageCount> kCodes = {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// The string dictionary: a root dictionary whose every key holds one text per language of the game's
 /// 55-language table. English (index 13) is the key itself; every other language reads "<code>:<key>", so a

@@ -6,11 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value)
 {

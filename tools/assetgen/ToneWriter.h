@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
 /// Placeholder sounds: a sine tone as a RIFF WAV file (PCM, 16-bit, mono, 22050 Hz). The game's names end in
 /// ".mp3"; the audio library recognises the format by its content, so the name does not matter.

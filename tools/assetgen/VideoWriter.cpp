@@ -14,11 +14,9 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 // Hundredths of a second: every catalogue length is a whole number of them.
 constexpr int kTicksPerSecond = 100;
@@ -181,8 +179,8 @@ bool VideoWriter::write(const VideoEntry& video, const std::string& path, std::s
             return false;
         }
         encoding.scaler = sws_getCachedContext(encoding.scaler, kWidth, kHeight, AV_PIX_FMT_RGB24, kWidth, kHeight,
-                                               AV_PIX_FMT_YUV420P, SWS_BITEXACT | SWS_ACCURATE_RND | SWS_POINT,
-                                               nullptr, nullptr, nullptr);
+                                               AV_PIX_FMT_YUV420P, SWS_BITEXACT | SWS_ACCURATE_RND | SWS_POINT, nullptr,
+                                               nullptr, nullptr);
         if (encoding.scaler == nullptr)
         {
             error = "no RGB to YUV conversion";

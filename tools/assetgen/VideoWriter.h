@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
 class LabelPainter;
 

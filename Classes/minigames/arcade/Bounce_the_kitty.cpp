@@ -34,8 +34,8 @@ constexpr float kRatio = Bounce_the_kitty::kPointsPerUnit;
 constexpr float kGravity = -50.0f;
 constexpr int kItemZ = 14;
 constexpr int kDebugViewZ = 20;
-constexpr uint16 kDebugFlags = b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_aabbBit | b2Draw::e_pairBit |
-                               b2Draw::e_centerOfMassBit; // 31
+constexpr uint16 kDebugFlags =
+    b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_aabbBit | b2Draw::e_pairBit | b2Draw::e_centerOfMassBit; // 31
 
 /// A uniform fraction in [0, 1): a 32-bit draw over 2^32.
 float uniform()
@@ -91,10 +91,8 @@ bool Bounce_the_kitty::init()
     buildWorld();
     Background = createSprite(this, "Bounce_kitty_BG.png", 384.0f * ScreenRatioX, 512.0f * ScreenRatioY, 0);
     buildBubble();
-    Bubble_HitBox = createSprite(this, "Bounce_kitty_bubble_big.png", Bubble_Sprite != nullptr
-                                                                          ? Bubble_Sprite->getPosition()
-                                                                          : Vec2(),
-                                 10);
+    Bubble_HitBox = createSprite(this, "Bounce_kitty_bubble_big.png",
+                                 Bubble_Sprite != nullptr ? Bubble_Sprite->getPosition() : Vec2(), 10);
     if (Bubble_HitBox != nullptr)
     {
         Bubble_HitBox->setScale(0.85f * ScreenScaleFactor);
@@ -165,8 +163,8 @@ void Bounce_the_kitty::buildBubble()
         Bubble_Sprite->setOpacity(255);
         radiusPoints = ScreenRatioX * Bubble_Sprite->getContentSize().width / 2.0f;
         const Vec2 seat(Bubble_Sprite->getContentSize().width / 2.0f + 3.0f, -200.0f);
-        Kitty_Skeleton = createSkeletonAnimation(Bubble_Sprite, "Doll_Dressup.json", "Doll_Dressup.atlas", 0.45f,
-                                                 seat, -1);
+        Kitty_Skeleton =
+            createSkeletonAnimation(Bubble_Sprite, "Doll_Dressup.json", "Doll_Dressup.atlas", 0.45f, seat, -1);
         if (Kitty_Skeleton != nullptr)
         {
             Kitty_Skeleton->setAnimation(0, "Idle_EB", true);
@@ -302,8 +300,8 @@ void Bounce_the_kitty::fun_generate_Candy()
         const int picture = static_cast<int>(engine::random32() & 3u) + 1;
         const float x = 54.0f + 659.0f * uniform();
         const float y = 200.0f + 650.0f * uniform();
-        Current_Candy = createSprite(this, "Bounce_kitty_fruit_" + std::to_string(picture) + ".png",
-                                     x * ScreenRatioX, y * ScreenRatioY, kItemZ);
+        Current_Candy = createSprite(this, "Bounce_kitty_fruit_" + std::to_string(picture) + ".png", x * ScreenRatioX,
+                                     y * ScreenRatioY, kItemZ);
         if (Current_Candy != nullptr)
         {
             Current_Candy->setTag(Fruit_Tag);

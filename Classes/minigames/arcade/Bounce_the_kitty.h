@@ -56,12 +56,12 @@ public:
     int Clock_Tag = 0;
     int Left_Border_Hit = 0;
     int Right_Border_Hit = 0;
-    engine::Sprite* Background = nullptr;    // a child
-    engine::Sprite* Bubble_Sprite = nullptr; // a child
-    engine::Sprite* Bubble_HitBox = nullptr; // a child
-    engine::Sprite* Left_Border = nullptr;   // a child
-    engine::Sprite* Right_Border = nullptr;  // a child
-    engine::Sprite* Current_Candy = nullptr; // a child while it waits
+    engine::Sprite* Background = nullptr;        // a child
+    engine::Sprite* Bubble_Sprite = nullptr;     // a child
+    engine::Sprite* Bubble_HitBox = nullptr;     // a child
+    engine::Sprite* Left_Border = nullptr;       // a child
+    engine::Sprite* Right_Border = nullptr;      // a child
+    engine::Sprite* Current_Candy = nullptr;     // a child while it waits
     SkeletonAnimation* Kitty_Skeleton = nullptr; // child of Bubble_Sprite
     engine::DrawNode* Debug_View = nullptr;      // a child
 
@@ -77,8 +77,8 @@ private:
     std::unique_ptr<MyContactListener> Contact_Listener;
     std::unique_ptr<PhysicsDebugDraw> Debug_Draw;
     std::unique_ptr<b2World> World;
-    b2Body* Ground_Body = nullptr;     // the world's
-    b2Body* Bubble_Body = nullptr;     // the world's
+    b2Body* Ground_Body = nullptr;       // the world's
+    b2Body* Bubble_Body = nullptr;       // the world's
     b2Fixture* Bubble_Fixture = nullptr; // the world's
 };
 

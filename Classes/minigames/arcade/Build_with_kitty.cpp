@@ -71,7 +71,8 @@ template <class F> void Build_with_kitty::forEachBlock(F&& f)
 
 bool Build_with_kitty::init()
 {
-    if (!beginTimedGame({.kind = 4, .boardZ = 1001, .tapSound = "blocks put.mp3", .boardGlobal = &build_with_kitty_score}))
+    if (!beginTimedGame(
+            {.kind = 4, .boardZ = 1001, .tapSound = "blocks put.mp3", .boardGlobal = &build_with_kitty_score}))
         return false;
     Cheeze_Tag = TAG_BLOCK_BASE;
     Row_Pattern = 1;

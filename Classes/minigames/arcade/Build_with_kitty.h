@@ -52,8 +52,8 @@ public:
     engine::Layer* Bg_Layer = nullptr;   // a child
     engine::Sprite* Bg_Sprite = nullptr; // child of Bg_Layer
     std::array<engine::Sprite*, 10> Clouds{};
-    engine::Sprite* Crane = nullptr;      // a child
-    engine::Sprite* Crane_Line = nullptr; // child of Crane
+    engine::Sprite* Crane = nullptr;                     // a child
+    engine::Sprite* Crane_Line = nullptr;                // child of Crane
     engine::ParticleSystemQuad* Land_Particle = nullptr; // a child
 
 private:

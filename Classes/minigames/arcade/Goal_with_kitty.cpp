@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kRatio = Goal_with_kitty::kPointsPerUnit;
 constexpr int kDebugViewZ = 20;
-constexpr uint16 kDebugFlags = b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_aabbBit | b2Draw::e_pairBit |
-                               b2Draw::e_centerOfMassBit; // 31
+constexpr uint16 kDebugFlags =
+    b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_aabbBit | b2Draw::e_pairBit | b2Draw::e_centerOfMassBit; // 31
 
 } // namespace
 

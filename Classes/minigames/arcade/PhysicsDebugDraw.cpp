@@ -57,8 +57,8 @@ void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Co
 {
     if (m_target == nullptr)
         return;
-    m_target->drawCircle(engine::Vec2(center.x * m_ratio, center.y * m_ratio), radius * m_ratio, 0.0f,
-                         kCircleSegments, false, colour(color, 1.0f));
+    m_target->drawCircle(engine::Vec2(center.x * m_ratio, center.y * m_ratio), radius * m_ratio, 0.0f, kCircleSegments,
+                         false, colour(color, 1.0f));
     ++m_primitives;
 }
 

@@ -218,8 +218,8 @@ void Connect_the_kitty::rendom_animation(float)
     if (pattern < 0 || pattern >= static_cast<int>(kRows.size()))
         return;
     const int size = PatternSizeTable[static_cast<std::size_t>(pattern)];
-    const int tag =
-        kRows[static_cast<std::size_t>(pattern)].firstTag + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(size));
+    const int tag = kRows[static_cast<std::size_t>(pattern)].firstTag +
+                    static_cast<int>(engine::random32() % static_cast<std::uint32_t>(size));
     auto* kitty = dynamic_cast<engine::SkeletonAnimation*>(getChildByTag(tag));
     if (kitty == nullptr)
         return;

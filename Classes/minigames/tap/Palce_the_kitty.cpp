@@ -155,7 +155,8 @@ void Palce_the_kitty::fun_Generate_Pattern()
 
 void Palce_the_kitty::L17_setCharacter(const engine::Vec2& point, int tag, int colour)
 {
-    SkeletonAnimation* kitty = SkeletonAnimation::createWithJsonFile("Bounce_Girl_Cat.json", "Bounce_Girl_Cat.atlas", 1.0f);
+    SkeletonAnimation* kitty =
+        SkeletonAnimation::createWithJsonFile("Bounce_Girl_Cat.json", "Bounce_Girl_Cat.atlas", 1.0f);
     if (kitty == nullptr)
         return;
     kitty->setScaleX(0.25f * ScreenRatioX);

@@ -83,7 +83,8 @@ void TapPatternGame::fun_GeneratePattern(float)
     }
 
     const std::vector<engine::Vec2>& points = PatternPositionTable[static_cast<std::size_t>(pattern)];
-    const int size = std::min<int>(PatternSizeTable[static_cast<std::size_t>(pattern)], static_cast<int>(points.size()));
+    const int size =
+        std::min<int>(PatternSizeTable[static_cast<std::size_t>(pattern)], static_cast<int>(points.size()));
     for (int i = 0; i < size; ++i)
     {
         const bool marked = std::find(picked.begin(), picked.end(), i) != picked.end();

@@ -126,7 +126,7 @@ void Tap_Tap_Cat::fun_CreatePattern()
 TapPatternGame::Draw Tap_Tap_Cat::drawOf(int pattern) const
 {
     return pattern >= 0 && pattern < static_cast<int>(kDraws.size()) ? kDraws[static_cast<std::size_t>(pattern)]
-                                                                      : Draw{};
+                                                                     : Draw{};
 }
 
 void Tap_Tap_Cat::makeKitty(int, const engine::Vec2& point, bool marked)
@@ -277,7 +277,8 @@ void Tap_Tap_Cat::rendom_animation(float)
     if (pattern < 0 || pattern >= static_cast<int>(kPicks.size()))
         return;
     const auto& picks = kPicks[static_cast<std::size_t>(pattern)];
-    rand_main_animation = picks[0].lowest + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(picks[0].count));
+    rand_main_animation =
+        picks[0].lowest + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(picks[0].count));
     if (picks[1].count > 0)
         rand_main_animation_two =
             picks[1].lowest + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(picks[1].count));

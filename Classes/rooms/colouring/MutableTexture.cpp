@@ -16,7 +16,10 @@ std::uint16_t loadWord(const std::uint8_t* p)
     return word;
 }
 
-void storeWord(std::uint8_t* p, std::uint16_t word) { std::memcpy(p, &word, sizeof word); }
+void storeWord(std::uint8_t* p, std::uint16_t word)
+{
+    std::memcpy(p, &word, sizeof word);
+}
 
 // A plain texture the caller owns outright, not autoreleased.
 class OwnedTexture : public engine::Texture2D
@@ -25,7 +28,10 @@ public:
     OwnedTexture() = default;
 };
 
-std::uint8_t byte(unsigned v) { return static_cast<std::uint8_t>(v & 0xFFu); }
+std::uint8_t byte(unsigned v)
+{
+    return static_cast<std::uint8_t>(v & 0xFFu);
+}
 
 } // namespace
 
@@ -124,8 +130,8 @@ bool MutableTexture::writePixel(int x, int y, Color4B c)
                   static_cast<std::uint16_t>((c.r >> 4) << 12 | (c.g >> 4) << 8 | (c.b >> 4) << 4 | (c.a >> 4)));
         return true;
     case PixelFormat::RGB5A1:
-        storeWord(bytes + index * 2,
-                  static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 3) << 6 | (c.b >> 3) << 1 | (c.a != 0 ? 1 : 0)));
+        storeWord(bytes + index * 2, static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 3) << 6 | (c.b >> 3) << 1 |
+                                                                (c.a != 0 ? 1 : 0)));
         return true;
     case PixelFormat::RGB565:
         storeWord(bytes + index * 2, static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3)));
@@ -168,8 +174,8 @@ engine::Texture2D* MutableTexture::copyMutable(bool makeMutable)
     if (!makeMutable)
     {
         auto* plain = new OwnedTexture();
-        const std::size_t length =
-            static_cast<std::size_t>(getPixelsWide()) * getPixelsHigh() * engine::Texture2D::getBytesPerPixel(getPixelFormat());
+        const std::size_t length = static_cast<std::size_t>(getPixelsWide()) * getPixelsHigh() *
+                                   engine::Texture2D::getBytesPerPixel(getPixelFormat());
         if (!plain->initWithData(m_data, length, getPixelFormat(), getPixelsWide(), getPixelsHigh(), m_contentSize))
         {
             plain->release();
@@ -180,7 +186,8 @@ engine::Texture2D* MutableTexture::copyMutable(bool makeMutable)
     const std::size_t length = static_cast<std::size_t>(getPixelsWide()) * getPixelsHigh() * m_bytesPerPixel;
     void* pixels = keepData(m_data, length);
     auto* copy = new MutableTexture();
-    if (pixels == nullptr || !copy->initWithData(pixels, getPixelFormat(), getPixelsWide(), getPixelsHigh(), m_contentSize))
+    if (pixels == nullptr ||
+        !copy->initWithData(pixels, getPixelFormat(), getPixelsWide(), getPixelsHigh(), m_contentSize))
     {
         std::free(pixels);
         copy->release();

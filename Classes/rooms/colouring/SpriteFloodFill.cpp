@@ -33,8 +33,14 @@ const engine::Color4B kDarkColourFill(255, 0, 0, 255);
 const engine::Color4B kOutline(0, 0, 0, 255);
 const engine::Color4B kBackground(255, 255, 255, 255);
 
-bool allAtMost(engine::Color4B c, int limit) { return c.r <= limit && c.g <= limit && c.b <= limit; }
-bool anyAbove(engine::Color4B c, int limit) { return c.r > limit || c.g > limit || c.b > limit; }
+bool allAtMost(engine::Color4B c, int limit)
+{
+    return c.r <= limit && c.g <= limit && c.b <= limit;
+}
+bool anyAbove(engine::Color4B c, int limit)
+{
+    return c.r > limit || c.g > limit || c.b > limit;
+}
 
 /// Truncated toward zero, or false when the float lies outside [0, limit) once truncated (NaN included).
 bool truncateInto(float v, int limit, int& out)
@@ -54,8 +60,7 @@ std::uint32_t rgbOf(const engine::Color4B* pixel)
 
 /// The first column in [from, to] whose r, g, b are (`equal`) or are not the target's; to + 1 if none.
 /// Four pixels at a time where SSE2 is there: the fill spends most of its time in these searches.
-template <bool equal>
-int findColumn(const engine::Color4B* row, int from, int to, std::uint32_t target)
+template <bool equal> int findColumn(const engine::Color4B* row, int from, int to, std::uint32_t target)
 {
     int x = from;
 #if defined(__SSE2__)
@@ -112,7 +117,9 @@ bool SpriteFloodFill::init()
         return false;
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchesBegan(touch, event); };
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return onTouchesBegan(touch, event);
+    };
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchesMoved(touch, event); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); };
     m_touchListener = engine::RefPtr<engine::EventListenerTouchOneByOne>(listener);
@@ -172,7 +179,8 @@ engine::RefPtr<MutableTexture> SpriteFloodFill::textureFromImage(engine::Image* 
         void* pixels = MutableTexture::keepData(image->getData(), length);
         auto* made = new MutableTexture();
         const engine::Size size(static_cast<float>(width), static_cast<float>(height));
-        if (pixels != nullptr && made->initWithData(pixels, engine::Texture2D::PixelFormat::RGBA8888, width, height, size))
+        if (pixels != nullptr &&
+            made->initWithData(pixels, engine::Texture2D::PixelFormat::RGBA8888, width, height, size))
         {
             texture = engine::RefPtr<MutableTexture>(made);
             made->apply();
@@ -654,7 +662,8 @@ void SpriteFloodFill::Get_BrushData()
     m_lastBrushColumn = -1;
     m_columnBrightCount.clear();
     m_columnFirstBrightRow.clear();
-    engine::RenderTexture* target = pixelsWide > 0 && pixelsHigh > 0 ? engine::RenderTexture::create(pixelsWide, pixelsHigh) : nullptr;
+    engine::RenderTexture* target =
+        pixelsWide > 0 && pixelsHigh > 0 ? engine::RenderTexture::create(pixelsWide, pixelsHigh) : nullptr;
     if (target == nullptr)
         return;
     m_brushTarget = engine::RefPtr<engine::Node>(target);
@@ -748,8 +757,8 @@ void SpriteFloodFill::onTouchesMoved(engine::Touch* touch, engine::Event* event)
                 scheduleOnce(schedule_selector(SpriteFloodFill::ChotliSFXManage), kPaintSoundPause);
             }
             const float t = static_cast<float>(i) / d;
-            m_stampPosition = m_previousPoint + (m_lastPoint - m_previousPoint) * t -
-                              Vec2(brush.width / 2, brush.height / 2);
+            m_stampPosition =
+                m_previousPoint + (m_lastPoint - m_previousPoint) * t - Vec2(brush.width / 2, brush.height / 2);
             stamp(m_stampPosition, StampKind::Stroke);
         }
         m_previousPoint = m_lastPoint;

@@ -3,12 +3,12 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
-#include "rooms/colouring/FillRangeStack.h"
-#include "rooms/colouring/MutableTexture.h"
 #include "input/EventListenerTouchOneByOne.h"
 #include "render/Image.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
+#include "rooms/colouring/FillRangeStack.h"
+#include "rooms/colouring/MutableTexture.h"
 #include "scene/Layer.h"
 
 #include <bit>

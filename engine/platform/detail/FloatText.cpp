@@ -9,8 +9,7 @@ namespace engine::detail {
 
 namespace {
 
-template <typename Float, typename Bits>
-std::string nanOrShortest(Float number)
+template <typename Float, typename Bits> std::string nanOrShortest(Float number)
 {
     if (!std::isnan(number))
         return shortestText(number);
@@ -22,8 +21,7 @@ std::string nanOrShortest(Float number)
     return buffer;
 }
 
-template <typename Float, typename Bits>
-bool parseNanOrNumber(std::string_view text, Float& out)
+template <typename Float, typename Bits> bool parseNanOrNumber(std::string_view text, Float& out)
 {
     constexpr std::string_view kNanPrefix = "nan:";
     if (text.substr(0, kNanPrefix.size()) != kNanPrefix)

@@ -10,8 +10,7 @@
 namespace engine::detail {
 
 /// The shortest text that reads back as the same number; empty if it cannot be written.
-template <typename T>
-std::string shortestText(T number)
+template <typename T> std::string shortestText(T number)
 {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
@@ -19,8 +18,7 @@ std::string shortestText(T number)
 }
 
 /// The whole of `text` as a number (in `base` for whole numbers); false for empty text or anything left over.
-template <typename T>
-bool parseWhole(std::string_view text, T& out, int base = 10)
+template <typename T> bool parseWhole(std::string_view text, T& out, int base = 10)
 {
     if (text.empty())
         return false;

@@ -293,7 +293,8 @@ void SoftwareRaster::centres(float low, float high, int clipLow, int clipHigh, i
     }
     const float a = std::ceil(low - 0.5f);
     const float b = std::ceil(high - 0.5f);
-    first = a < static_cast<float>(clipLow) ? clipLow : (a > static_cast<float>(clipHigh) ? clipHigh : static_cast<int>(a));
+    first =
+        a < static_cast<float>(clipLow) ? clipLow : (a > static_cast<float>(clipHigh) ? clipHigh : static_cast<int>(a));
     last = b > static_cast<float>(clipHigh) ? clipHigh : (b < static_cast<float>(first) ? first : static_cast<int>(b));
 }
 
@@ -472,9 +473,9 @@ void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corner
                                         static_cast<std::uint8_t>(channel(3)), static_cast<std::uint8_t>(channel(0)));
                     std::uint32_t s = pack(shade);
                     if (texels != nullptr)
-                        s = Tint(shade).apply(texels->pixels[static_cast<std::size_t>(texelIndex(tv, texels->height)) *
-                                                                  texels->width +
-                                                              texelIndex(tu, texels->width)]);
+                        s = Tint(shade).apply(
+                            texels->pixels[static_cast<std::size_t>(texelIndex(tv, texels->height)) * texels->width +
+                                           texelIndex(tu, texels->width)]);
                     put<B>(d[x], s);
                     for (int k = 0; k < 4; ++k)
                         ch[k] += channels[k].dx;

@@ -83,7 +83,7 @@ private:
     int m_clipY0 = 0;
     int m_clipX1 = 0;
     int m_clipY1 = 0;
-    std::vector<int> m_columns;      // scratch: the source column of each target column of a copy
+    std::vector<int> m_columns;       // scratch: the source column of each target column of a copy
     std::vector<std::uint32_t> m_row; // scratch: the source pixels of one row
 };
 

@@ -15,11 +15,11 @@ namespace engine::detail {
 struct TextStyle
 {
     std::string fontPath;
-    float fontSize = 12.0f;      ///< pixels
+    float fontSize = 12.0f; ///< pixels
     Color4B textColor = Color4B::WHITE;
     Color4B outlineColor = Color4B::BLACK;
-    int outlineSize = 0;         ///< pixels; 0 draws no outline
-    Size dimensions;             ///< box the text is wrapped and aligned in; 0 × 0 fits the text
+    int outlineSize = 0; ///< pixels; 0 draws no outline
+    Size dimensions;     ///< box the text is wrapped and aligned in; 0 × 0 fits the text
     TextHAlignment hAlignment = TextHAlignment::LEFT;
     TextVAlignment vAlignment = TextVAlignment::TOP;
 };

@@ -32,8 +32,8 @@ WindowSurface::WindowSurface(SdlRendererPtr renderer, int width, int height)
         m_software = std::strcmp(info.name, "software") == 0;
     SDL_RenderSetLogicalSize(m_renderer.get(), width, height);
     if (SDL_RenderTargetSupported(m_renderer.get()))
-        m_frame.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
-                                        height));
+        m_frame.reset(
+            SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
 Size WindowSurface::getSize() const

@@ -52,8 +52,8 @@ protected:
     void step() { m_runner->step(); }
     void multiTouch(bool on)
     {
-        engine::HostBridge::getInstance().callStaticVoid("PlatformGlView", on ? "multitouchon" : "multitouchoff",
-                                                         "()V", {});
+        engine::HostBridge::getInstance().callStaticVoid("PlatformGlView", on ? "multitouchon" : "multitouchoff", "()V",
+                                                         {});
     }
 
     std::vector<std::string> moves;

@@ -214,23 +214,40 @@ TEST(HeadlessDriver, MissingHostMethodsFailTheirLookupByName)
 TEST(HeadlessDriver, ABadScriptLineExitsWithTwoAndItsLineNumberBeforeAnythingRuns)
 {
     const std::vector<std::string> badLines = {
-        "wait",           "wait -1",
-        "wait soon",      "frames 1.5",
-        "tap 1",          "tap 1 2 3",
-        "down 1 2 -1",    "drag 0 0 1 1",
-        "key sideways",   "set k int 1.5",
-        "set k color 1",  "set k bool maybe",
-        "set k",          "clock 2026-02-30T10:00",
-        "clock tomorrow", "dump",
-        "shot",           "jump 1 2",
-        "quit now",       "notice",
-        "background 1",   "frames 99999999999",
-        "wait 1e9",       "frames 2147483648",
-        "drag 0 0 1 1 1e9", "tap 1e39 100",
-        "down 10 -1e39",  "move 1 2e38000",
-        "drag 0 0 3.5e38 1 1", "set k float 1e39",
-        "set k float -3.5e38", "open NoSuchScreen",
-        "open",           "open CareView now",
+        "wait",
+        "wait -1",
+        "wait soon",
+        "frames 1.5",
+        "tap 1",
+        "tap 1 2 3",
+        "down 1 2 -1",
+        "drag 0 0 1 1",
+        "key sideways",
+        "set k int 1.5",
+        "set k color 1",
+        "set k bool maybe",
+        "set k",
+        "clock 2026-02-30T10:00",
+        "clock tomorrow",
+        "dump",
+        "shot",
+        "jump 1 2",
+        "quit now",
+        "notice",
+        "background 1",
+        "frames 99999999999",
+        "wait 1e9",
+        "frames 2147483648",
+        "drag 0 0 1 1 1e9",
+        "tap 1e39 100",
+        "down 10 -1e39",
+        "move 1 2e38000",
+        "drag 0 0 3.5e38 1 1",
+        "set k float 1e39",
+        "set k float -3.5e38",
+        "open NoSuchScreen",
+        "open",
+        "open CareView now",
     };
     for (const std::string& bad : badLines)
     {
@@ -353,6 +370,7 @@ TEST(HeadlessDriver, ARelativeAssetFolderShowsTheGame)
         EXPECT_EQ(log["text"].get<std::string>().find("no file"), std::string::npos) << log.dump();
     const json state = json::parse(testsupport::readWholeFile(folder.file("state.json")));
     ASSERT_FALSE(state["searchPaths"].empty());
-    EXPECT_EQ(state["searchPaths"][0], std::filesystem::weakly_canonical(std::string(TOVILI_BINARY_DIR) + "/assets").string() + "/");
+    EXPECT_EQ(state["searchPaths"][0],
+              std::filesystem::weakly_canonical(std::string(TOVILI_BINARY_DIR) + "/assets").string() + "/");
     EXPECT_TRUE(std::filesystem::exists(folder.file("data/UserDefault.xml"))) << "the data folder as given, there";
 }

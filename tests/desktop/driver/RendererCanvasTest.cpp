@@ -2,8 +2,8 @@
 #include "TempFolder.h"
 #include "base/AutoreleasePool.h"
 #include "render/Image.h"
-#include "render/Renderer.h"
 #include "render/LayerColor.h"
+#include "render/Renderer.h"
 #include "scene/Scene.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
+#include "TraceWriter.h"
 #include "HeadlessRun.h"
 #include "JsonValues.h"
 #include "TempFolder.h"
 #include "TraceJson.h"
 #include "TraceTarget.h"
-#include "TraceWriter.h"
-#include "base/Trace.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
+#include "base/Trace.h"
 #include "platform/FileUtils.h"
 #include "render/RenderTexture.h"
 
@@ -106,12 +106,29 @@ TEST(TraceWriter, EveryKindOfValueIsWrittenAsTheDocumentWroteIt)
         {1, "setting", {{"key", "View112"}, {"type", "float"}, {"value", 59.5}}},
         {7, "setting", {{"value", 0.1f}, {"key", "Hunger"}, {"type", "float"}}},
         {59, "numbers", {{"a", -1}, {"b", 100.0}, {"c", 1e15}, {"d", 1e16}, {"e", 1e-7}, {"f", 0.0001}, {"g", -0.0}}},
-        {60, "edges", {{"nan", nan}, {"inf", -inf}, {"max", std::numeric_limits<std::uint64_t>::max()},
-                       {"min", std::numeric_limits<std::int64_t>::min()}, {"yes", true}, {"no", false}}},
-        {61, "texts", {{"quote", "say \"hi\" \\ back"}, {"control", "tab\there\nline\x01"}, {"utf8", "na\xc3\xafve"},
-                       {"broken", "\xff\xfe half \xc3"}, {"empty", ""}, {"del", "\x7f"}}},
-        {62, "host", {{"class", "PlatformActivity"}, {"method", "startListening"}, {"sig", "()V"},
-                      {"args", List{1, "two", 3.5, List{true, List{}}}}, {"found", true}}},
+        {60,
+         "edges",
+         {{"nan", nan},
+          {"inf", -inf},
+          {"max", std::numeric_limits<std::uint64_t>::max()},
+          {"min", std::numeric_limits<std::int64_t>::min()},
+          {"yes", true},
+          {"no", false}}},
+        {61,
+         "texts",
+         {{"quote", "say \"hi\" \\ back"},
+          {"control", "tab\there\nline\x01"},
+          {"utf8", "na\xc3\xafve"},
+          {"broken", "\xff\xfe half \xc3"},
+          {"empty", ""},
+          {"del", "\x7f"}}},
+        {62,
+         "host",
+         {{"class", "PlatformActivity"},
+          {"method", "startListening"},
+          {"sig", "()V"},
+          {"args", List{1, "two", 3.5, List{true, List{}}}},
+          {"found", true}}},
         {63, "twice", {{"x", 1}, {"y", 2}, {"x", 3}, {"\xe2\x98\x83 name", 4}}},
         {64, "own", {{"kind", "overridden"}, {"t", 9}, {"z", 1}}},
         {123456, "log", {{"tag", "tovili"}, {"text", std::string(300, 'k')}}},

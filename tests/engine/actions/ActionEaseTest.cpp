@@ -5,8 +5,8 @@
 #include "actions/MoveTo.h"
 
 #include <algorithm>
-#include <iterator>
 #include <functional>
+#include <iterator>
 
 using namespace engine;
 
@@ -83,8 +83,7 @@ TEST_F(ActionEaseTest, CloneAndReverseEaseTheCopiedAction)
     }
 }
 
-template <typename Mirror>
-bool reversesTo(ActionEase* reversed)
+template <typename Mirror> bool reversesTo(ActionEase* reversed)
 {
     return dynamic_cast<Mirror*>(reversed) != nullptr;
 }
@@ -93,12 +92,24 @@ TEST_F(ActionEaseTest, ReverseRunsTheMirrorCurve)
 {
     using Check = bool (*)(ActionEase*);
     const Check mirrors[] = {
-        reversesTo<EaseBackOut>,       reversesTo<EaseBackIn>,        reversesTo<EaseBackInOut>,
-        reversesTo<EaseSineOut>,       reversesTo<EaseSineIn>,        reversesTo<EaseSineInOut>,
-        reversesTo<EaseExponentialOut>, reversesTo<EaseExponentialIn>, reversesTo<EaseExponentialInOut>,
-        reversesTo<EaseElasticOut>,    reversesTo<EaseElasticIn>,     reversesTo<EaseElasticInOut>,
-        reversesTo<EaseBounceOut>,     reversesTo<EaseBounceIn>,      reversesTo<EaseBounceInOut>,
-        reversesTo<EaseIn>,            reversesTo<EaseOut>,           reversesTo<EaseInOut>,
+        reversesTo<EaseBackOut>,
+        reversesTo<EaseBackIn>,
+        reversesTo<EaseBackInOut>,
+        reversesTo<EaseSineOut>,
+        reversesTo<EaseSineIn>,
+        reversesTo<EaseSineInOut>,
+        reversesTo<EaseExponentialOut>,
+        reversesTo<EaseExponentialIn>,
+        reversesTo<EaseExponentialInOut>,
+        reversesTo<EaseElasticOut>,
+        reversesTo<EaseElasticIn>,
+        reversesTo<EaseElasticInOut>,
+        reversesTo<EaseBounceOut>,
+        reversesTo<EaseBounceIn>,
+        reversesTo<EaseBounceInOut>,
+        reversesTo<EaseIn>,
+        reversesTo<EaseOut>,
+        reversesTo<EaseInOut>,
     };
     static_assert(std::size(mirrors) == std::size(kEasings));
     for (std::size_t i = 0; i < std::size(kEasings); ++i)

@@ -24,8 +24,14 @@ TEST_F(JumpByTest, LandsOnTheGroundLineAndPeaksAtTheHeight)
     };
     // From (20, 30): one hop of 80 to (220, 30).
     const Case cases[] = {
-        {"JumpBy", [] { return JumpBy::create(1.0f, {200, 0}, 80, 1); }},
-        {"JumpTo", [] { return JumpTo::create(1.0f, {220, 30}, 80, 1); }},
+        {"JumpBy",
+         [] {
+             return JumpBy::create(1.0f, {200, 0}, 80, 1);
+         }},
+        {"JumpTo",
+         [] {
+             return JumpTo::create(1.0f, {220, 30}, 80, 1);
+         }},
     };
     for (const Case& c : cases)
     {

@@ -13,7 +13,11 @@ class MoveToTest : public actiontest::ActionFrames
 
 TEST_F(MoveToTest, EndsExactlyOnTarget)
 {
-    struct Case { Vec2 start; Vec2 target; };
+    struct Case
+    {
+        Vec2 start;
+        Vec2 target;
+    };
     const Case cases[] = {
         {{0, 0}, {100, 200}},
         {{0.1f, 1000.3f}, {1000.3f, 0.1f}},

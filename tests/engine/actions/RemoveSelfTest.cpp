@@ -13,7 +13,11 @@ class RemoveSelfTest : public actiontest::ActionFrames
 
 TEST_F(RemoveSelfTest, RemovesTheNodeFromItsParent)
 {
-    struct Case { bool cleanup; std::size_t actionsLeft; };
+    struct Case
+    {
+        bool cleanup;
+        std::size_t actionsLeft;
+    };
     // With clean-up the node's other actions stop too; without, they stay (paused, off the scene).
     const Case cases[] = {{true, 0u}, {false, 1u}};
     for (const Case& c : cases)

@@ -13,13 +13,14 @@ class RotateToTest : public actiontest::ActionFrames
 
 TEST_F(RotateToTest, TurnsTheShortWayAndEndsOnTheTarget)
 {
-    struct Case { float start; float target; float halfway; };
+    struct Case
+    {
+        float start;
+        float target;
+        float halfway;
+    };
     const Case cases[] = {
-        {350, 10, 360},
-        {10, 350, 0},
-        {-170, 170, -180},
-        {0, 90, 45},
-        {720, 90, 765},
+        {350, 10, 360}, {10, 350, 0}, {-170, 170, -180}, {0, 90, 45}, {720, 90, 765},
     };
     for (const Case& c : cases)
     {

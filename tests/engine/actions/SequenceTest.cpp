@@ -1,9 +1,9 @@
+#include "actions/Sequence.h"
 #include "EngineTestScene.h"
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
 #include "actions/Repeat.h"
 #include "actions/RepeatForever.h"
-#include "actions/Sequence.h"
 #include "actions/Spawn.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST_F(SequenceTest, MovingPastAnActionStopsItAndZeroLengthStepsRunInOneFrame)
     std::vector<std::string> log;
     Node* node = Node::create();
     scene->addChild(node);
-    node->runAction(Sequence::create(Probe::create(&log, "a", 1.0f / 60.0f), CallFunc::create([&] { log.push_back("call1"); }),
+    node->runAction(Sequence::create(Probe::create(&log, "a", 1.0f / 60.0f),
+                                     CallFunc::create([&] { log.push_back("call1"); }),
                                      CallFunc::create([&] { log.push_back("call2"); }),
                                      Probe::create(&log, "b", 0.0f, false), Probe::create(&log, "c", 1.0f), nullptr));
     frame(2);
@@ -112,7 +113,8 @@ TEST_F(SequenceTest, SpawnRunsSideBySideForTheLongestDuration)
     std::vector<std::string> log;
     Node* node = Node::create();
     scene->addChild(node);
-    node->runAction(Spawn::create(Probe::create(&log, "short", 1.0f / 60.0f), Probe::create(&log, "long", 3.0f / 60.0f), nullptr));
+    node->runAction(
+        Spawn::create(Probe::create(&log, "short", 1.0f / 60.0f), Probe::create(&log, "long", 3.0f / 60.0f), nullptr));
     frame(2);
     EXPECT_NE(std::find(log.begin(), log.end(), "short stop"), log.end());
     EXPECT_EQ(std::find(log.begin(), log.end(), "long stop"), log.end());
@@ -132,8 +134,8 @@ TEST_F(SequenceTest, RepeatRunsEachPassToItsStopAndHandlesHugeCounts)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
     int calls = 0;
-    auto* endless = Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr),
-                                   4294967295u);
+    auto* endless = Repeat::create(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr), 4294967295u);
     node->runAction(endless);
     seconds(10);
     frame(); // the first step is at elapsed 0
@@ -147,7 +149,8 @@ TEST_F(SequenceTest, RepeatForeverNeverFinishes)
     int calls = 0;
     Node* node = Node::create();
     scene->addChild(node);
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.0f), CallFunc::create([&] { ++calls; }), nullptr)));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(1.0f), CallFunc::create([&] { ++calls; }), nullptr)));
     seconds(5.5);
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);

@@ -7,9 +7,13 @@ using namespace engine;
 TEST(Rect, ContainsPointIsInclusiveOfEdges)
 {
     const Rect r(10, 20, 30, 40);
-    struct Case { Vec2 p; bool inside; };
+    struct Case
+    {
+        Vec2 p;
+        bool inside;
+    };
     const Case cases[] = {
-        {{10, 20}, true}, {{40, 60}, true}, {{25, 40}, true},
+        {{10, 20}, true},     {{40, 60}, true},      {{25, 40}, true},
         {{9.99f, 40}, false}, {{40.01f, 40}, false}, {{25, 60.01f}, false},
     };
     for (const Case& c : cases)

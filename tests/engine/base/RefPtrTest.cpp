@@ -1,5 +1,5 @@
-#include "RefProbe.h"
 #include "base/RefPtr.h"
+#include "RefProbe.h"
 
 #include <gtest/gtest.h>
 

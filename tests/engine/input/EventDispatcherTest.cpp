@@ -1,5 +1,5 @@
-#include "EngineTestScene.h"
 #include "input/EventDispatcher.h"
+#include "EngineTestScene.h"
 #include "input/EventListenerKeyboard.h"
 #include "input/EventListenerTouchAllAtOnce.h"
 #include "input/EventListenerTouchOneByOne.h"
@@ -72,9 +72,15 @@ TEST_F(DispatcherTest, FixedPrioritiesWrapTheSceneGraph)
     scene->addChild(layer);
     listen(layer, "graph");
     auto* early = EventListenerTouchOneByOne::create();
-    early->onTouchBegan = [this](Touch*, Event*) { log.push_back("early"); return false; };
+    early->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("early");
+        return false;
+    };
     auto* late = EventListenerTouchOneByOne::create();
-    late->onTouchBegan = [this](Touch*, Event*) { log.push_back("late"); return false; };
+    late->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("late");
+        return false;
+    };
     dispatcher().addEventListenerWithFixedPriority(late, 1);
     dispatcher().addEventListenerWithFixedPriority(early, -1);
     Touch* touch = Touch::create(0, Vec2(5, 5));

@@ -26,8 +26,7 @@ std::string toneWav(int milliseconds)
     constexpr std::uint32_t kRate = 22050;
     const std::uint32_t samples = kRate * static_cast<std::uint32_t>(milliseconds) / 1000;
     std::string wav;
-    auto put = [&wav](std::uint32_t value, int bytes)
-    {
+    auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     };

@@ -88,7 +88,8 @@ TEST_F(VideoPlayerTest, PlaysPausesResumesAndCompletesOnTheSimulatedClock)
     EXPECT_EQ(events, std::vector<VideoEvent>({VideoEvent::PLAYING, VideoEvent::PAUSED, VideoEvent::PLAYING}));
     seconds(0.1);
     seconds(5.0);
-    EXPECT_EQ(events, std::vector<VideoEvent>({VideoEvent::PLAYING, VideoEvent::PAUSED, VideoEvent::PLAYING, VideoEvent::COMPLETED}));
+    EXPECT_EQ(events, std::vector<VideoEvent>(
+                          {VideoEvent::PLAYING, VideoEvent::PAUSED, VideoEvent::PLAYING, VideoEvent::COMPLETED}));
     EXPECT_FLOAT_EQ(eventTimes.back(), kVideoSeconds);
     EXPECT_FALSE(player->isPlaying());
 }

@@ -1,5 +1,5 @@
-#include "RenderTestSupport.h"
 #include "render/Label.h"
+#include "RenderTestSupport.h"
 #include "render/Texture2D.h"
 #include "render/detail/FontFiles.h"
 
@@ -80,10 +80,10 @@ TEST_F(LabelTest, ContentSizeFollowsTheRenderedText)
 
 TEST_F(LabelTest, BoxDimensionsAreTheContentSizeAndAlignTheText)
 {
-    Label* left = Label::createWithSystemFont("Hi", "Arial", 20, Size(200, 60), TextHAlignment::LEFT,
-                                              TextVAlignment::TOP);
-    Label* right = Label::createWithSystemFont("Hi", "Arial", 20, Size(200, 60), TextHAlignment::RIGHT,
-                                               TextVAlignment::BOTTOM);
+    Label* left =
+        Label::createWithSystemFont("Hi", "Arial", 20, Size(200, 60), TextHAlignment::LEFT, TextVAlignment::TOP);
+    Label* right =
+        Label::createWithSystemFont("Hi", "Arial", 20, Size(200, 60), TextHAlignment::RIGHT, TextVAlignment::BOTTOM);
     EXPECT_EQ(left->getContentSize(), Size(200, 60));
     // The first and last rows and columns holding ink.
     auto inkBounds = [](const Label* label) {

@@ -1,7 +1,7 @@
-#include "platform/FileUtils.h"
-#include "platform/PlistWriter.h"
 #include "RenderTestSupport.h"
 #include "base/Random.h"
+#include "platform/FileUtils.h"
+#include "platform/PlistWriter.h"
 #include "render/ParticleSystemQuad.h"
 #include "render/Texture2D.h"
 
@@ -54,8 +54,8 @@ std::string base64(const std::vector<unsigned char>& data)
     std::string out;
     for (std::size_t i = 0; i < data.size(); i += 3)
     {
-        const unsigned n = (data[i] << 16) | (i + 1 < data.size() ? data[i + 1] << 8 : 0) |
-                           (i + 2 < data.size() ? data[i + 2] : 0);
+        const unsigned n =
+            (data[i] << 16) | (i + 1 < data.size() ? data[i + 1] << 8 : 0) | (i + 2 < data.size() ? data[i + 2] : 0);
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += i + 1 < data.size() ? kAlphabet[(n >> 6) & 63] : '=';
@@ -242,12 +242,12 @@ TEST_F(ParticleSystemTest, FieldsOutOfRangeReadAsTheirDefaultsWithOneLogLine)
         const char* key;
         Value value;
     } cases[] = {
-        {"maxParticles", Value(5e7)},          {"emitterType", Value(7)},
-        {"emitterType", Value(1e30)},          {"emitterType", Value(-1)},
-        {"positionType", Value(3)},            {"positionType", Value(std::nan(""))},
-        {"blendFuncSource", Value(1e30)},      {"blendFuncSource", Value(770.5)},
-        {"blendFuncDestination", Value(-5)},   {"speed", Value(inf)},
-        {"startColorRed", Value(-inf)},        {"duration", Value(std::nan(""))},
+        {"maxParticles", Value(5e7)},        {"emitterType", Value(7)},
+        {"emitterType", Value(1e30)},        {"emitterType", Value(-1)},
+        {"positionType", Value(3)},          {"positionType", Value(std::nan(""))},
+        {"blendFuncSource", Value(1e30)},    {"blendFuncSource", Value(770.5)},
+        {"blendFuncDestination", Value(-5)}, {"speed", Value(inf)},
+        {"startColorRed", Value(-inf)},      {"duration", Value(std::nan(""))},
     };
     for (const auto& c : cases)
     {

@@ -1,6 +1,6 @@
+#include "render/ProgressTimer.h"
 #include "RenderTestSupport.h"
 #include "render/ProgressFromTo.h"
-#include "render/ProgressTimer.h"
 #include "render/ProgressTo.h"
 #include "render/Sprite.h"
 
@@ -69,12 +69,9 @@ TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock)
         bool topRight, bottomRight, bottomLeft, topLeft; // quadrant centres shown
     };
     const Case cases[] = {
-        {false, 25, true, false, false, false},
-        {false, 50, true, true, false, false},
-        {false, 80, true, true, true, false},
-        {true, 25, false, false, false, true},
-        {false, 100, true, true, true, true},
-        {false, 0, false, false, false, false},
+        {false, 25, true, false, false, false}, {false, 50, true, true, false, false},
+        {false, 80, true, true, true, false},   {true, 25, false, false, false, true},
+        {false, 100, true, true, true, true},   {false, 0, false, false, false, false},
     };
     for (const Case& c : cases)
     {

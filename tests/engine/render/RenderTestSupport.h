@@ -25,9 +25,8 @@ class LogLines
 public:
     LogLines()
     {
-        engine::log::setSink([this](engine::log::Priority, const std::string&, const std::string& text) {
-            m_lines.push_back(text);
-        });
+        engine::log::setSink(
+            [this](engine::log::Priority, const std::string&, const std::string& text) { m_lines.push_back(text); });
     }
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
@@ -116,10 +115,7 @@ protected:
     }
 
     /// The pixel whose lower-left corner is (x, y) in GL points, of the last drawn frame.
-    engine::Color4B pixel(int x, int y) const
-    {
-        return shot->getPixel(x, shot->getHeight() - 1 - y);
-    }
+    engine::Color4B pixel(int x, int y) const { return shot->getPixel(x, shot->getHeight() - 1 - y); }
 
     void releaseShot()
     {

@@ -12,7 +12,8 @@ using RenderTextureExactCopyTest = rendertest::RenderTest;
 // Texel (x, y), top row first: a one-pixel grid, so any texel taken from a neighbour shows.
 Color4B texel(int x, int y)
 {
-    return (x % 2 == 0) != (y % 2 == 0) ? Color4B(0, 0, 0, 255) : Color4B(std::uint8_t(x * 5), 255, std::uint8_t(y * 5), 255);
+    return (x % 2 == 0) != (y % 2 == 0) ? Color4B(0, 0, 0, 255)
+                                        : Color4B(std::uint8_t(x * 5), 255, std::uint8_t(y * 5), 255);
 }
 
 } // namespace
@@ -24,8 +25,11 @@ TEST_F(RenderTextureExactCopyTest, AnUprightPictureIsReadBackTexelForTexelFlippe
         int width, height;
         bool flipX, flipY;
     };
-    const Case cases[] = {{40, 30, false, false}, {41, 31, false, false}, {41, 31, false, true},
-                          {17, 44, true, false},  {33, 9, true, true}};
+    const Case cases[] = {{40, 30, false, false},
+                          {41, 31, false, false},
+                          {41, 31, false, true},
+                          {17, 44, true, false},
+                          {33, 9, true, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " flips " + std::to_string(c.flipX) +

@@ -1,8 +1,8 @@
-#include "RenderTestSupport.h"
 #include "render/RenderTexture.h"
+#include "RenderTestSupport.h"
+#include "render/LayerColor.h"
 #include "render/Sprite.h"
 #include "scene/Layer.h"
-#include "render/LayerColor.h"
 
 using namespace engine;
 using rendertest::describe;
@@ -41,11 +41,10 @@ TEST_F(RenderTextureTest, PngWithoutAlphaRoundTripsPixelForPixel)
     target->end();
 
     std::string savedPath;
-    ASSERT_TRUE(target->saveToFile(folder + "Image_Save.png", false,
-                                   [&](RenderTexture* rt, const std::string& path) {
-                                       EXPECT_EQ(rt, target);
-                                       savedPath = path;
-                                   }));
+    ASSERT_TRUE(target->saveToFile(folder + "Image_Save.png", false, [&](RenderTexture* rt, const std::string& path) {
+        EXPECT_EQ(rt, target);
+        savedPath = path;
+    }));
     EXPECT_EQ(savedPath, folder + "Image_Save.png");
 
     Image* drawn = target->newImage();

@@ -3,10 +3,10 @@
 #include "render/DrawNode.h"
 #include "render/FlipX.h"
 #include "render/FlipY.h"
+#include "render/LayerColor.h"
 #include "render/Sprite.h"
 #include "render/Texture2D.h"
 #include "scene/Layer.h"
-#include "render/LayerColor.h"
 
 #include <SDL.h>
 
@@ -34,11 +34,11 @@ protected:
         const int mx = (x0 + x1) / 2;
         const int my = (y0 + y1) / 2;
         for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {mx, my}})
-            EXPECT_TRUE(sameColor(pixel(x, y), inside)) << what << " inside at " << x << "," << y << ": "
-                                                         << describe(pixel(x, y));
+            EXPECT_TRUE(sameColor(pixel(x, y), inside))
+                << what << " inside at " << x << "," << y << ": " << describe(pixel(x, y));
         for (auto [x, y] : {std::pair{x0 - 1, my}, {x1 + 1, my}, {mx, y0 - 1}, {mx, y1 + 1}})
-            EXPECT_TRUE(sameColor(pixel(x, y), kBlack)) << what << " outside at " << x << "," << y << ": "
-                                                         << describe(pixel(x, y));
+            EXPECT_TRUE(sameColor(pixel(x, y), kBlack))
+                << what << " outside at " << x << "," << y << ": " << describe(pixel(x, y));
     }
 };
 
@@ -63,7 +63,12 @@ TEST_F(RendererTest, SpriteLandsWhereItsTransformSays)
         Rect covered;                        // GL points
     };
     const Case cases[] = {
-        {"centred on its position", [](Sprite* s) { s->setPosition(100, 100); return s; }, Rect(90, 95, 20, 10)},
+        {"centred on its position",
+         [](Sprite* s) {
+             s->setPosition(100, 100);
+             return s;
+         },
+         Rect(90, 95, 20, 10)},
         {"anchor at the corner",
          [](Sprite* s) {
              s->setAnchorPoint(Vec2::ZERO);
@@ -259,12 +264,14 @@ TEST_F(RendererTest, ColorMatrixRecoloursTexels)
         {"hue 2π/3 turns red green", hue(2.0 * M_PI / 3.0), 1.0f, Color4B::GREEN},
         {"hue 4π/3 turns red blue", hue(4.0 * M_PI / 3.0), 1.0f, Color4B::BLUE},
         {"hue 2π gives red again", hue(2.0 * M_PI), 1.0f, Color4B::RED},
-        {"matrix and alpha scaled by a half", [] {
+        {"matrix and alpha scaled by a half",
+         [] {
              std::array<float, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
              for (float& v : m)
                  v *= 0.5f;
              return m;
-         }(), 0.5f, Color4B(128, 0, 0, 255)},
+         }(),
+         0.5f, Color4B(128, 0, 0, 255)},
     };
     for (const Case& c : cases)
     {
@@ -289,8 +296,8 @@ TEST_F(RendererTest, TextureRedrawsAfterItsPixelsChange)
 {
     std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
     Texture2D* texture = Texture2D::create();
-    ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 8, 8,
-                                      Size(8, 8)));
+    ASSERT_TRUE(
+        texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 8, 8, Size(8, 8)));
     Sprite* s = Sprite::createWithTexture(texture);
     s->setPosition(50, 50);
     scene->addChild(s);
@@ -300,8 +307,8 @@ TEST_F(RendererTest, TextureRedrawsAfterItsPixelsChange)
     const std::uint16_t green565 = 0x07E0;
     std::vector<std::uint16_t> words(8 * 8, green565);
     Texture2D* mutableTexture = Texture2D::create();
-    ASSERT_TRUE(mutableTexture->initWithData(words.data(), words.size() * 2, Texture2D::PixelFormat::RGB565, 8, 8,
-                                             Size(8, 8)));
+    ASSERT_TRUE(
+        mutableTexture->initWithData(words.data(), words.size() * 2, Texture2D::PixelFormat::RGB565, 8, 8, Size(8, 8)));
     s->setTexture(mutableTexture);
     drawFrame();
     EXPECT_TRUE(sameColor(pixel(50, 50), Color4B::GREEN));
@@ -389,9 +396,8 @@ TEST_F(RendererTest, DrawNodeFillsShapes)
 TEST_F(RendererTest, ScaledRectanglesOfATextureShowOnlyTheirTexels)
 {
     // Eight one-pixel columns of distinct reds; a sprite of columns 4 and 5 scaled 8 times.
-    const std::string strip = writePng("strip.png", 8, 2, [](int x, int) {
-        return Color4B(static_cast<std::uint8_t>(10 + 30 * x), 0, 0, 255);
-    });
+    const std::string strip = writePng(
+        "strip.png", 8, 2, [](int x, int) { return Color4B(static_cast<std::uint8_t>(10 + 30 * x), 0, 0, 255); });
     for (float rotation : {0.0f, 180.0f})
     {
         scene->removeAllChildren();

@@ -39,8 +39,9 @@ protected:
     {
         const float r = degrees * 3.14159265f / 180.0f;
         const auto corner = [&](float x, float y, float u, float v) {
-            return Vertex{Vec2(centre.x + x * std::cos(r) - y * std::sin(r), centre.y + x * std::sin(r) + y * std::cos(r)),
-                          Vec2(u, v), color};
+            return Vertex{
+                Vec2(centre.x + x * std::cos(r) - y * std::sin(r), centre.y + x * std::sin(r) + y * std::cos(r)),
+                Vec2(u, v), color};
         };
         return {corner(-half, -half, 0, 1), corner(half, -half, 1, 1), corner(-half, half, 0, 0),
                 corner(half, half, 1, 0)};
@@ -81,8 +82,8 @@ TEST_F(SoftwareRasterTest, TrianglesAndQuadsThatShareAnEdgeCoverEachPixelOnce)
                 if (p.r == 0)
                     continue;
                 ++covered;
-                ASSERT_TRUE(sameColor(p, Color4B(128, 128, 128, 255))) << degrees << " degrees at " << x << "," << y
-                                                                        << ": " << describe(p);
+                ASSERT_TRUE(sameColor(p, Color4B(128, 128, 128, 255)))
+                    << degrees << " degrees at " << x << "," << y << ": " << describe(p);
             }
         EXPECT_NEAR(covered, 2 * 40 * 40, 2 * 40 * 2) << degrees << " degrees: the quads' area";
     }
@@ -104,10 +105,9 @@ TEST_F(SoftwareRasterTest, NormalAlphaMixesEachTexelByItsOwnAlpha)
     {
         renderer->beginFrame();
         renderer->clear(Color4B(50, 50, 50, 255));
-        const std::array<Vertex, 4> quad = {Vertex{Vec2(10, 10), Vec2(0, 1), c.tint},
-                                            Vertex{Vec2(10.0f + n, 10), Vec2(1, 1), c.tint},
-                                            Vertex{Vec2(10, 11), Vec2(0, 0), c.tint},
-                                            Vertex{Vec2(10.0f + n, 11), Vec2(1, 0), c.tint}};
+        const std::array<Vertex, 4> quad = {
+            Vertex{Vec2(10, 10), Vec2(0, 1), c.tint}, Vertex{Vec2(10.0f + n, 10), Vec2(1, 1), c.tint},
+            Vertex{Vec2(10, 11), Vec2(0, 0), c.tint}, Vertex{Vec2(10.0f + n, 11), Vec2(1, 0), c.tint}};
         renderer->drawQuad(row, quad, BlendFunc::ALPHA_NON_PREMULTIPLIED);
         releaseShot();
         shot = renderer->newImage();
@@ -118,8 +118,8 @@ TEST_F(SoftwareRasterTest, NormalAlphaMixesEachTexelByItsOwnAlpha)
             const Color4B expected(static_cast<std::uint8_t>(std::lround(200 * a + 50 * (1 - a))),
                                    static_cast<std::uint8_t>(std::lround(100 * a + 50 * (1 - a))),
                                    static_cast<std::uint8_t>(std::lround(50 * (1 - a))), 255);
-            EXPECT_TRUE(sameColor(pixel(10 + x, 10), expected)) << c.what << " texel " << x << ": "
-                                                                 << describe(pixel(10 + x, 10));
+            EXPECT_TRUE(sameColor(pixel(10 + x, 10), expected))
+                << c.what << " texel " << x << ": " << describe(pixel(10 + x, 10));
         }
     }
 }
@@ -153,8 +153,8 @@ TEST_F(SoftwareRasterTest, BlendModesComposeAsStraightAlpha)
             releaseShot();
             shot = renderer->newImage();
             ASSERT_NE(shot, nullptr);
-            EXPECT_TRUE(sameColor(pixel(100, 100), c.expected)) << c.what << " turned " << degrees << ": "
-                                                                 << describe(pixel(100, 100));
+            EXPECT_TRUE(sameColor(pixel(100, 100), c.expected))
+                << c.what << " turned " << degrees << ": " << describe(pixel(100, 100));
         }
 }
 

@@ -1,5 +1,5 @@
-#include "RenderTestSupport.h"
 #include "render/Texture2D.h"
+#include "RenderTestSupport.h"
 
 #include <cstring>
 
@@ -80,8 +80,8 @@ TEST_F(Texture2DTest, UpdateReplacesARectangleInTheTexturesFormat)
 {
     const std::vector<std::uint16_t> black(4 * 2, 0x0000);
     Texture2D* texture = Texture2D::create();
-    ASSERT_TRUE(texture->initWithData(black.data(), black.size() * 2, Texture2D::PixelFormat::RGB565, 4, 2,
-                                      Size(4, 2)));
+    ASSERT_TRUE(
+        texture->initWithData(black.data(), black.size() * 2, Texture2D::PixelFormat::RGB565, 4, 2, Size(4, 2)));
     const std::uint64_t revision = texture->getRevision();
     const std::uint16_t red = 0xF800;
     ASSERT_TRUE(texture->updateWithData(&red, 3, 1, 1, 1));

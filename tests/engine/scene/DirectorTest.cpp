@@ -159,7 +159,12 @@ TEST_F(DirectorTest, EnginePauseStopsSchedulingWithoutCatchUp)
     frame();
     int ticks = 0;
     float lastDt = 0.0f;
-    a->schedule([&](float dt) { ++ticks; lastDt = dt; }, "tick");
+    a->schedule(
+        [&](float dt) {
+            ++ticks;
+            lastDt = dt;
+        },
+        "tick");
     director().pause();
     frame(100);
     EXPECT_EQ(ticks, 0);

@@ -20,9 +20,16 @@ TEST_F(NodeTest, LayerSqueezedVerticallyMapsAboutTheScreenCentre)
     Layer* layer = Layer::create();
     layer->setScaleY(0.8f);
     scene->addChild(layer);
-    struct Case { Vec2 layerPoint; Vec2 screenPoint; };
+    struct Case
+    {
+        Vec2 layerPoint;
+        Vec2 screenPoint;
+    };
     const Case cases[] = {
-        {{384, 512}, {384, 512}}, {{0, 0}, {0, 102.4f}}, {{100, 1024}, {100, 921.6f}}, {{230, 150}, {230, 222.4f}},
+        {{384, 512}, {384, 512}},
+        {{0, 0}, {0, 102.4f}},
+        {{100, 1024}, {100, 921.6f}},
+        {{230, 150}, {230, 222.4f}},
     };
     for (const Case& c : cases)
     {
@@ -55,7 +62,13 @@ TEST_F(NodeTest, BoundingBoxCoversRotatedAndScaledContent)
     node->setContentSize(Size(100, 50));
     node->setAnchorPoint(Vec2(0.5f, 0.5f));
     node->setPosition(200, 300);
-    struct Case { float rotation; float scaleX; float scaleY; Rect box; };
+    struct Case
+    {
+        float rotation;
+        float scaleX;
+        float scaleY;
+        Rect box;
+    };
     const Case cases[] = {
         {0, 1, 1, Rect(150, 275, 100, 50)},
         {90, 1, 1, Rect(175, 250, 50, 100)},

@@ -52,7 +52,11 @@ TEST_F(SchedulerTest, FrameRunsActionsThenUpdatesByPriorityThenTimersInScheduleO
 
 TEST_F(SchedulerTest, OneShotFiresWhenAccumulatedTimeReachesDelay)
 {
-    struct Case { float delay; int firesAtFrame; };
+    struct Case
+    {
+        float delay;
+        int firesAtFrame;
+    };
     const Case cases[] = {{0.0f, 1}, {1.0f / 60.0f, 1}, {0.5f, 30}, {1.0f, 60}, {3.0f, 180}, {0.51f, 31}};
     for (const Case& c : cases)
     {
@@ -75,8 +79,8 @@ TEST_F(SchedulerTest, TimerScheduledInsideAFrameStartsCountingNextFrame)
     scene->addChild(node);
     int frameNo = 0;
     int firedAt = -1;
-    node->scheduleOnce([&](float) { node->scheduleOnce([&](float) { firedAt = frameNo; }, 1.0f, "inner"); },
-                       0.0f, "outer");
+    node->scheduleOnce([&](float) { node->scheduleOnce([&](float) { firedAt = frameNo; }, 1.0f, "inner"); }, 0.0f,
+                       "outer");
     for (frameNo = 1; frameNo <= 100 && firedAt < 0; ++frameNo)
         frame();
     EXPECT_EQ(firedAt, 61);

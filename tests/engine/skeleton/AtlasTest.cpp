@@ -100,14 +100,12 @@ TEST(Atlas, PageLoaderAttachesARetainedTextureAndMaySupplyTheSize)
     const std::string text = "sheet.png\nbox\n  xy: 8, 4\n  size: 8, 8\n";
     FakeTexture* texture = FakeTexture::create();
     int calls = 0;
-    Retained<Atlas> atlas(Atlas::createFromText(text, "art",
-                                                [&](AtlasPage& page)
-                                                {
-                                                    ++calls;
-                                                    EXPECT_EQ(page.getImagePath(), "art/sheet.png");
-                                                    page.setTexture(texture);
-                                                    page.setSize(32, 16);
-                                                }));
+    Retained<Atlas> atlas(Atlas::createFromText(text, "art", [&](AtlasPage& page) {
+        ++calls;
+        EXPECT_EQ(page.getImagePath(), "art/sheet.png");
+        page.setTexture(texture);
+        page.setSize(32, 16);
+    }));
     ASSERT_TRUE(atlas);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(atlas->getPages().front()->getTexture(), texture);

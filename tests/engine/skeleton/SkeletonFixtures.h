@@ -36,10 +36,9 @@ public:
 
     LogCapture()
     {
-        engine::log::setSink(
-            [this](engine::log::Priority priority, const std::string&, const std::string& text) {
-                m_lines.push_back({priority, text});
-            });
+        engine::log::setSink([this](engine::log::Priority priority, const std::string&, const std::string& text) {
+            m_lines.push_back({priority, text});
+        });
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -53,8 +52,7 @@ private:
 };
 
 /// Keeps one reference for the scope, so that draining the autorelease pool in a test is safe.
-template <typename T>
-class Retained
+template <typename T> class Retained
 {
 public:
     explicit Retained(T* object = nullptr) : m_object(object)

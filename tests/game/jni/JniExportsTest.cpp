@@ -20,9 +20,7 @@ const char* getChars(JNIEnv*, jstring text, jboolean*)
     return reinterpret_cast<const char*>(text);
 }
 
-void releaseChars(JNIEnv*, jstring, const char*)
-{
-}
+void releaseChars(JNIEnv*, jstring, const char*) {}
 
 jstring javaText(const char* text)
 {

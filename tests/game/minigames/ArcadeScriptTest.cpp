@@ -62,9 +62,8 @@ TEST(ArcadeScript, BlockStackingPlayedToThePopupThroughTheDriver)
 
     const json ended = json::parse(testsupport::readWholeFile(folder.file("ended.json")), nullptr, false);
     ASSERT_TRUE(ended.is_object());
-    const json popup = findNode(ended["tree"], [](const json& node) {
-        return node.value("class", "") == "Mini_game_complated_screen";
-    });
+    const json popup = findNode(
+        ended["tree"], [](const json& node) { return node.value("class", "") == "Mini_game_complated_screen"; });
     EXPECT_FALSE(popup.is_null()) << "the play ran to its popup";
     const int score = ended["globals"].value("Current_Level_Score", -1);
     EXPECT_GT(score, 0);
@@ -97,8 +96,7 @@ TEST(ArcadeScript, BubbleBounceRepeatsUnderTheSameSeedAndScript)
     const json stateB = json::parse(testsupport::readWholeFile(second.file("state.json")), nullptr, false);
     ASSERT_TRUE(stateA.is_object());
     EXPECT_EQ(stateA["tree"], stateB["tree"]);
-    const json bubble = findNode(stateA["tree"], [](const json& node) {
-        return node.value("class", "") == "Bounce_the_kitty";
-    });
+    const json bubble =
+        findNode(stateA["tree"], [](const json& node) { return node.value("class", "") == "Bounce_the_kitty"; });
     EXPECT_FALSE(bubble.is_null());
 }

@@ -239,8 +239,8 @@ TEST(BounceTheKitty, KeepingTheBubbleUnderTheItemsCollectsThemThroughTheBoard)
     ASSERT_GT(fruits, 0);
     EXPECT_EQ(countOf(harness.playedEffects(), "fruit collect.mp3"), fruits);
     EXPECT_EQ(countOf(harness.playedEffects(), "time collect.mp3"), 2 * clocks) << "a clock is heard twice";
-    EXPECT_NEAR(board->progress_main->getPercentage(), static_cast<float>(fruits <= 20 ? fruits : 20 + 2 * (fruits - 20)),
-                1e-3);
+    EXPECT_NEAR(board->progress_main->getPercentage(),
+                static_cast<float>(fruits <= 20 ? fruits : 20 + 2 * (fruits - 20)), 1e-3);
     harness.seconds(0.2);
     EXPECT_GT(countOf(harness.playedEffects(), "particle 1.mp3"), 0) << "the burst followed 0.1 s later";
 }

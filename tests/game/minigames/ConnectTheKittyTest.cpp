@@ -74,12 +74,14 @@ TEST(ConnectTheKitty, AFullRoundFromTheChooserScores164)
             EXPECT_TRUE(parked(kitty));
         if (pattern < 16)
         {
-            ASSERT_TRUE(runUntil(harness, [&] { return game->Inner_Level_Counter == pattern + 2; }, 30));
+            ASSERT_TRUE(runUntil(
+                harness, [&] { return game->Inner_Level_Counter == pattern + 2; }, 30));
         }
     }
     EXPECT_EQ(Current_Level_Score, 164);
     EXPECT_NEAR(board->progress_main->getPercentage(), 79.45f, 0.01f);
-    ASSERT_TRUE(runUntil(harness, [&] { return board->getChildByTag(game::TAG_COMPLETE_POPUP) != nullptr; }, 70));
+    ASSERT_TRUE(runUntil(
+        harness, [&] { return board->getChildByTag(game::TAG_COMPLETE_POPUP) != nullptr; }, 70));
     EXPECT_EQ(countOf(harness.playedEffects(), "time collect.mp3"), 16);
     EXPECT_EQ(harness.getInt("L3_Earn_Score"), 164);
 }

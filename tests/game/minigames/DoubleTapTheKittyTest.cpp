@@ -84,7 +84,8 @@ TEST(DoubleTapTheKitty, AFullRoundFromTheChooserScores160)
         pairAll(run.harness, run.game);
         EXPECT_EQ(countOf(run.harness.playedEffects(), "time collect.mp3"), pattern + 1);
         EXPECT_EQ(run.game->Last_Kitty_Tag, 0) << "the cleared kitties left the layer";
-        ASSERT_TRUE(runUntil(run.harness, [&] { return !kittiesOnScreen(run.game).empty(); }, 30));
+        ASSERT_TRUE(runUntil(
+            run.harness, [&] { return !kittiesOnScreen(run.game).empty(); }, 30));
     }
     EXPECT_EQ(Current_Level_Score, 160);
     EXPECT_NEAR(run.board->progress_main->getPercentage(), 52.4f, 0.01f);
@@ -92,8 +93,8 @@ TEST(DoubleTapTheKitty, AFullRoundFromTheChooserScores160)
     EXPECT_EQ(run.game->getChildByTag(10000) != nullptr, true);
     EXPECT_EQ(countOf(run.harness.playedEffects(), "time collect.mp3"), 17);
 
-    ASSERT_TRUE(runUntil(run.harness, [&] { return run.board->getChildByTag(game::TAG_COMPLETE_POPUP) != nullptr; },
-                         60 * 80));
+    ASSERT_TRUE(runUntil(
+        run.harness, [&] { return run.board->getChildByTag(game::TAG_COMPLETE_POPUP) != nullptr; }, 60 * 80));
     EXPECT_EQ(run.harness.getInt("L6_Earn_Score"), 160);
     // A pair under the popup counts nothing.
     pairAll(run.harness, run.game);
@@ -244,7 +245,8 @@ TEST(DoubleTapTheKitty, MultiTouchIsOffOnceTheGameIsLeft)
     run.harness.seconds(0.6);
     tapAt(run.harness, kPauseMenu[2]); // Restart level: a new play keeps it on
     run.harness.seconds(0.6);
-    EXPECT_EQ(run.harness.stack(), std::vector<std::string>({"MainScreen", "Mini_game_Level_Screen", "Double_tap_the_kitty"}));
+    EXPECT_EQ(run.harness.stack(),
+              std::vector<std::string>({"MainScreen", "Mini_game_Level_Screen", "Double_tap_the_kitty"}));
     EXPECT_EQ(countOf(run.harness.hostMethods(), "multitouchoff"), 0);
     EXPECT_EQ(countOf(run.harness.hostMethods(), "multitouchon"), 2);
     run.harness.seconds(1.0);

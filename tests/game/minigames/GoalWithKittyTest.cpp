@@ -153,5 +153,4 @@ TEST(GoalWithKitty, ABallOfThirtyPointsNeverReachesTheFreezeMargin)
     EXPECT_GT(before.x, 18.75f);
     harness.frames(5);
     EXPECT_NE(play->Ball->getPosition(), before) << "still stepping";
-
 }

@@ -232,7 +232,8 @@ TEST(MiniGameChooser, AGameNotInTheGameYetOnlyClicks)
             button = b;
     if (button == 0)
         GTEST_SKIP() << "every game of the first page is in";
-    const std::string name = game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(button)).name;
+    const std::string name =
+        game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(button)).name;
     check_which_minigame = 0;
     harness.clearRecords();
     tapAt(harness, kButtons[static_cast<std::size_t>(button)]);

@@ -35,8 +35,8 @@ template <class Game> Game* openFromChooser(testsupport::Harness& harness, int b
     harness.frames(1);
     engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
     harness.seconds(1.2);
-    static const engine::Vec2 kButtons[8] = {{},           {215, 750}, {215, 390}, {555, 750},
-                                             {555, 390},   {215, 750}, {215, 390}, {555, 750}};
+    static const engine::Vec2 kButtons[8] = {{},         {215, 750}, {215, 390}, {555, 750},
+                                             {555, 390}, {215, 750}, {215, 390}, {555, 750}};
     if (button >= 5)
     {
         harness.tap(718, 262); // the next arrow

@@ -97,7 +97,8 @@ TEST(TapTapCat, AFullRoundFromTheChooserScores207)
         clearPattern(run.harness, run.cat);
         if (pattern < 16)
         {
-            ASSERT_TRUE(runUntil(run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30))
+            ASSERT_TRUE(runUntil(
+                run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30))
                 << "pattern " << pattern;
         }
     }
@@ -105,7 +106,8 @@ TEST(TapTapCat, AFullRoundFromTheChooserScores207)
     EXPECT_EQ(helmeted, 34);
     EXPECT_EQ(Current_Level_Score, 207);
     EXPECT_EQ(popupsOf(run.board), 0) << "the popup comes 1.0 s after the last clear";
-    ASSERT_TRUE(runUntil(run.harness, [&] { return popupsOf(run.board) == 1; }, 75));
+    ASSERT_TRUE(runUntil(
+        run.harness, [&] { return popupsOf(run.board) == 1; }, 75));
 
     const std::vector<std::string> effects = run.harness.playedEffects();
     EXPECT_EQ(countOf(effects, "time collect.mp3"), 16) << "one bonus second per pattern but the last";
@@ -128,7 +130,8 @@ TEST(TapTapCat, TheCountdownEndingAfterTheLastClearShowsOnePopup)
         clearPattern(run.harness, run.cat);
         if (pattern < 16)
         {
-            ASSERT_TRUE(runUntil(run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30));
+            ASSERT_TRUE(runUntil(
+                run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30));
         }
     }
     run.board->Timer_Count = 0; // the next tick ends the play before game_over
@@ -242,7 +245,8 @@ TEST(TapTapCat, CappedKittiesTakeTwoTaps)
     for (int pattern = 0; pattern < 4; ++pattern)
     {
         clearPattern(run.harness, run.cat);
-        ASSERT_TRUE(runUntil(run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30));
+        ASSERT_TRUE(runUntil(
+            run.harness, [&] { return run.cat->Inner_Level_Counter == pattern + 2; }, 30));
     }
     ASSERT_EQ(Current_Level_Score, 4 + 6 + 8 + 9);
     engine::Node* cap = run.cat->getChildByTag(20000);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Harness.h"
+#include "core/GameGlobals.h"
 #include "platform/VideoPlayer.h"
 #include "rhymes/RhymeCatalogue.h"
 #include "rhymes/RhymesView.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "core/GameGlobals.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
+#include "rhymes/Rymes_level_Screen.h"
 #include "RhymesFixtures.h"
 #include "render/MenuItemImage.h"
-#include "rhymes/Rymes_level_Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "rhymes/Rymes_level_screen_new.h"
 #include "RhymesFixtures.h"
 #include "render/Sprite.h"
-#include "rhymes/Rymes_level_screen_new.h"
 
 #include <gtest/gtest.h>
 

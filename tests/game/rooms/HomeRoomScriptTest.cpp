@@ -31,8 +31,7 @@ TEST(HomeRoomScript, TheFirstVisitHintAndTheRoomBarThroughTheDriver)
     std::vector<std::string> scenes;
     for (const json& change : ofKind(run.trace, "scene"))
         scenes.push_back(change.value("scene", ""));
-    EXPECT_EQ(scenes,
-              std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "KitchenView", "CareView"}));
+    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "KitchenView", "CareView"}));
 
     bool listening = false;
     for (const json& call : ofKind(run.trace, "host"))

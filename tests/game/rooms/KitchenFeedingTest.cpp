@@ -153,8 +153,7 @@ TEST(KitchenFeeding, ADropOutsideTheMouthOrWhileTheToiletCallsSlidesTheFoodBack)
         {{420.0f, 450.0f}, 0}, // on the right bound
         {{380.0f, 384.0f}, 0}, // on the lower bound
         {{380.0f, 509.0f}, 0}, // on the upper bound
-        {{600.0f, 700.0f}, 0},
-        {{380.0f, 450.0f}, 1},
+        {{600.0f, 700.0f}, 0}, {{380.0f, 450.0f}, 1},
     };
     for (const Case& c : cases)
     {
@@ -178,8 +177,7 @@ TEST(KitchenFeeding, ADropOutsideTheMouthOrWhileTheToiletCallsSlidesTheFoodBack)
         EXPECT_EQ(countOf(harness.playedEffects(), "Eat.mp3"), 0);
         EXPECT_GE(countOf(harness.hostMethods(), "startListening"), 1);
         harness.seconds(3.0);
-        EXPECT_LE(countOf(harness.playedEffects(), "Eat_Idle.mp3"), 1)
-            << "the eating-idle chain ends with the drop";
+        EXPECT_LE(countOf(harness.playedEffects(), "Eat_Idle.mp3"), 1) << "the eating-idle chain ends with the drop";
     }
 }
 

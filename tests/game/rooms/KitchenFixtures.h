@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Harness.h"
+#include "core/GameGlobals.h"
 #include "input/EventDispatcher.h"
-#include "rooms/HUDLayer.h"
 #include "render/Label.h"
 #include "render/ProgressTimer.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "rooms/HUDLayer.h"
 #include "rooms/KitchenView.h"
 #include "scene/Director.h"
-#include "core/GameGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -108,10 +108,10 @@ TEST(KitchenPantry, SevenTurnsEitherWayComeBackToTheFirstPage)
         }
         expectPage(pantry, 3, "Vegetables");
         const std::vector<std::string> expected =
-            forward ? std::vector<std::string>{"Breakfast", "Fast Foods", "Fat Foods", "Special", "Juices", "Fruits",
-                                               "Vegetables"}
-                    : std::vector<std::string>{"Fruits", "Juices", "Special", "Fat Foods", "Fast Foods", "Breakfast",
-                                               "Vegetables"};
+            forward ? std::vector<std::string>{"Breakfast", "Fast Foods", "Fat Foods", "Special",
+                                               "Juices",    "Fruits",     "Vegetables"}
+                    : std::vector<std::string>{"Fruits",     "Juices",    "Special",   "Fat Foods",
+                                               "Fast Foods", "Breakfast", "Vegetables"};
         EXPECT_EQ(titles, expected);
     }
 }

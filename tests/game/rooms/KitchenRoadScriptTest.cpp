@@ -34,38 +34,39 @@ int countEffects(const std::vector<json>& trace, const std::string& file)
 TEST(KitchenRoadScript, FeedThenFetchFoodThroughTheDriver)
 {
     testsupport::TempFolder folder;
-    const testsupport::HeadlessRun run = testsupport::runHeadlessScript(folder,
-                                                                        "set CareViewFirstTime bool true\n"
-                                                                        "set Food_1_Item_3 int 2\n"
-                                                                        "set Food_2_Item_2 int 1\n"
-                                                                        "wait 4.1\n"
-                                                                        "tap 384 422\n" // the pet on the title
-                                                                        "wait 5\n"
-                                                                        "tap 384 150\n" // the kitchen button
-                                                                        "wait 2\n"
-                                                                        "shot kitchen.png\n"
-                                                                        "drag 159 382.4 380 462.4 0.5\n" // into the mouth
-                                                                        "wait 1\n"
-                                                                        "dump fed.json\n"
-                                                                        "tap 609 350.4\n" // the empty plate in place 3
-                                                                        "wait 1.5\n"
-                                                                        "tap 200 578.4\n" // the fruits button
-                                                                        "wait 1.5\n"
-                                                                        "tap 384 842.4\n" // fruit 2
-                                                                        "wait 1\n"
-                                                                        "dump pantry.json\n"
-                                                                        "key back\n"
-                                                                        "wait 1.5\n"
-                                                                        "key back\n"
-                                                                        "wait 1.5\n"
-                                                                        "dump back.json\n");
+    const testsupport::HeadlessRun run =
+        testsupport::runHeadlessScript(folder,
+                                       "set CareViewFirstTime bool true\n"
+                                       "set Food_1_Item_3 int 2\n"
+                                       "set Food_2_Item_2 int 1\n"
+                                       "wait 4.1\n"
+                                       "tap 384 422\n" // the pet on the title
+                                       "wait 5\n"
+                                       "tap 384 150\n" // the kitchen button
+                                       "wait 2\n"
+                                       "shot kitchen.png\n"
+                                       "drag 159 382.4 380 462.4 0.5\n" // into the mouth
+                                       "wait 1\n"
+                                       "dump fed.json\n"
+                                       "tap 609 350.4\n" // the empty plate in place 3
+                                       "wait 1.5\n"
+                                       "tap 200 578.4\n" // the fruits button
+                                       "wait 1.5\n"
+                                       "tap 384 842.4\n" // fruit 2
+                                       "wait 1\n"
+                                       "dump pantry.json\n"
+                                       "key back\n"
+                                       "wait 1.5\n"
+                                       "key back\n"
+                                       "wait 1.5\n"
+                                       "dump back.json\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> scenes;
     for (const json& change : ofKind(run.trace, "scene"))
         scenes.push_back(change.value("scene", ""));
-    EXPECT_EQ(scenes, std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "KitchenView",
-                                                "Kitchen_stall_view", "Kitchen_View_Food", "Kitchen_stall_view",
-                                                "KitchenView"}));
+    EXPECT_EQ(scenes,
+              std::vector<std::string>({"MainScreen", "LoadingScreen", "CareView", "KitchenView", "Kitchen_stall_view",
+                                        "Kitchen_View_Food", "Kitchen_stall_view", "KitchenView"}));
 
     const json fed = readDump(folder, "fed.json");
     ASSERT_TRUE(fed.is_object());

@@ -34,9 +34,8 @@ TEST(KitchenStall, EntryGrowsSevenCategoryButtonsAndAsksForOneInterstitial)
     EXPECT_FALSE(kitchentest::inputOn()) << "the buttons cannot be pressed while they grow";
     EXPECT_EQ(stall->getCloseButton()->getPosition(), engine::Vec2(727.0f, 1107.6f));
 
-    const std::vector<engine::Vec2> positions = {{535.0f, 330.0f}, {200.0f, 595.0f}, {500.0f, 615.0f},
-                                                 {120.0f, 905.0f}, {275.0f, 340.0f}, {355.0f, 885.0f},
-                                                 {590.0f, 875.0f}};
+    const std::vector<engine::Vec2> positions = {{535.0f, 330.0f}, {200.0f, 595.0f}, {500.0f, 615.0f}, {120.0f, 905.0f},
+                                                 {275.0f, 340.0f}, {355.0f, 885.0f}, {590.0f, 875.0f}};
     for (int category = 1; category <= 7; ++category)
     {
         EXPECT_EQ(stall->getCategoryButton(category)->getPosition(), positions[static_cast<std::size_t>(category - 1)]);

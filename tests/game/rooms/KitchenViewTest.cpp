@@ -1,10 +1,10 @@
 #include "KitchenFixtures.h"
 
 #include "pet/BabyAnimation.h"
+#include "rooms/PlateCarousel.h"
+#include "rooms/RoomScenes.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SkeletonSprite.h"
-#include "rooms/RoomScenes.h"
-#include "rooms/PlateCarousel.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +102,7 @@ TEST(KitchenView, ArrowsTurnTheWindowRoundAndBack)
         KitchenView* room = openKitchen(harness, platesOf(plates));
         ASSERT_NE(room, nullptr);
         harness.seconds(1.0);
-        auto checkWindow = [&](int expectedFirst)
-        {
+        auto checkWindow = [&](int expectedFirst) {
             EXPECT_EQ(room->getFirstVisible(), expectedFirst);
             const kitchentest::TableView table = kitchentest::tableOf(room);
             EXPECT_EQ(table.byPlace, kitchentest::windowOf(room));
@@ -163,9 +162,12 @@ TEST(KitchenView, AmbientTapsPlayByStrictRectangles)
     };
     // Points off the pet, the plates, the arrows and the room bar's buttons.
     const std::vector<Case> cases = {
-        {{650.0f, 700.0f}, "Fridge tap.mp3"}, {{100.0f, 600.0f}, "wall tap 1.mp3"},
-        {{740.0f, 200.0f}, "table tap.mp3"},  {{575.0f, 700.0f}, "wall tap 1.mp3"},
-        {{40.0f, 800.0f}, "window tap 1.mp3"}, {{75.0f, 800.0f}, "wall tap 1.mp3"},
+        {{650.0f, 700.0f}, "Fridge tap.mp3"},
+        {{100.0f, 600.0f}, "wall tap 1.mp3"},
+        {{740.0f, 200.0f}, "table tap.mp3"},
+        {{575.0f, 700.0f}, "wall tap 1.mp3"},
+        {{40.0f, 800.0f}, "window tap 1.mp3"},
+        {{75.0f, 800.0f}, "wall tap 1.mp3"},
         {{700.0f, 390.0f}, ""},
     };
     for (const Case& c : cases)

@@ -102,9 +102,8 @@ TEST(AdScaleOnSceneChange, AStoredRatioThatWouldLeaveNothingToTapIsReadAsOne)
         float applied;
         int logLines;
     } cases[] = {
-        {0.0f, 1.0f, 1},   {-1.0f, 1.0f, 1},  {1e30f, 1.0f, 1},  {inf, 1.0f, 1},
-        {-inf, 1.0f, 1},   {std::nanf(""), 1.0f, 1}, {1.0001f, 1.0f, 1},
-        {1.0f, 1.0f, 0},   {0.9f, 0.9f, 0},   {1e-3f, 1e-3f, 0},
+        {0.0f, 1.0f, 1},          {-1.0f, 1.0f, 1},   {1e30f, 1.0f, 1}, {inf, 1.0f, 1},  {-inf, 1.0f, 1},
+        {std::nanf(""), 1.0f, 1}, {1.0001f, 1.0f, 1}, {1.0f, 1.0f, 0},  {0.9f, 0.9f, 0}, {1e-3f, 1e-3f, 0},
     };
     for (const auto& c : cases)
     {

@@ -109,9 +109,9 @@ TEST(NativeEntryPoints, DownloadedVideoNamesOtherThanTheFiveRhymesAreIgnored)
 {
     Harness harness;
     harness.setBool("isRhymesView", true);
-    for (const char* name : {"isAppLaunchOnce", "SoundCheck", "", ".mp4", "../Twinkal.mp4", "videos/Twinkal.mp4",
-                             "C:\\Twinkal.mp4", "Twinkal.mp4.part", "Twinkal.MP4", "twinkal.mp4", " Twinkal.mp4",
-                             "RainRainGoAway.mp4"})
+    for (const char* name :
+         {"isAppLaunchOnce", "SoundCheck", "", ".mp4", "../Twinkal.mp4", "videos/Twinkal.mp4", "C:\\Twinkal.mp4",
+          "Twinkal.mp4.part", "Twinkal.MP4", "twinkal.mp4", " Twinkal.mp4", "RainRainGoAway.mp4"})
     {
         SCOPED_TRACE(name);
         harness.clearRecords();

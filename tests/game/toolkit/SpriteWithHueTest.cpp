@@ -1,11 +1,11 @@
 #include "toolkit/SpriteWithHue.h"
 #include "engine/render/RenderTestSupport.h"
+#include "render/LayerColor.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "render/LayerColor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "tools/assets/AssetTestFiles.h"
 
 #include "AssetGenerator.h"
+#include "LogCapture.h"
 #include "Manifest.h"
 #include "StringTableWriter.h"
 #include "ToneWriter.h"
 #include "VideoWriter.h"
-#include "LogCapture.h"
 #include "platform/VideoPlayer.h"
 #include "render/Texture2D.h"
 

@@ -12,8 +12,7 @@
 
 using namespace assettest;
 
-namespace
-{
+namespace {
 
 struct Quoted
 {

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace assettest
-{
+namespace assettest {
 
 struct Box
 {
@@ -107,9 +106,9 @@ public:
         Box all;
         for (const auto& [slot, box] : m_regions)
         {
-            const bool skip =
-                std::any_of(leftOut.begin(), leftOut.end(),
-                            [&](const std::string& fragment) { return slot.find(fragment) != std::string::npos; });
+            const bool skip = std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& fragment) {
+                return slot.find(fragment) != std::string::npos;
+            });
             if (!skip)
                 all.include(box);
         }

@@ -10,8 +10,7 @@
 
 using namespace assettest;
 
-namespace
-{
+namespace {
 
 const fs::path kAssets = TOVILI_ASSET_DIR;
 

@@ -23,7 +23,10 @@ inline const Color4B kBlack(0, 0, 0, 255);
 inline const Color4B kRed(255, 50, 50, 255);
 inline const Color4B kClear(0, 0, 0, 0);
 
-inline bool sameRgb(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool sameRgb(Color4B a, Color4B b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 /// A line picture in canvas orientation: pixel (x, y) is what shows at layer point (x, y), y up.
 struct Picture

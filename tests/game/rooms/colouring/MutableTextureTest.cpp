@@ -1,5 +1,5 @@
-#include "LogCapture.h"
 #include "rooms/colouring/MutableTexture.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +81,10 @@ TEST(MutableTexture, KnownValuesOfEveryFormat)
                     std::size_t(t->getBytesPerPixelCount()));
         EXPECT_EQ(stored, c.stored);
         EXPECT_EQ(str(t->pixelAt(Vec2(1, 0))), str(c.read));
-        EXPECT_EQ(str(t->pixelAt(Vec2(0, 0))), str(engine::Texture2D::getBytesPerPixel(c.format) == 1
-                                                       ? Color4B(255, 255, 255, 0)
-                                                       : c.format == Format::RGB565 ? Color4B(0, 0, 0, 255)
-                                                                                   : Color4B(0, 0, 0, 0)));
+        EXPECT_EQ(str(t->pixelAt(Vec2(0, 0))),
+                  str(engine::Texture2D::getBytesPerPixel(c.format) == 1 ? Color4B(255, 255, 255, 0)
+                      : c.format == Format::RGB565                       ? Color4B(0, 0, 0, 255)
+                                                                         : Color4B(0, 0, 0, 0)));
     }
 }
 
@@ -213,7 +213,7 @@ TEST(MutableTexture, WithoutPixelsOrInAnUnsupportedFormatNothingIsReadOrWritten)
 TEST(MutableTexture, ApplyUploadsTheWholeBufferWithOddWidthsInEveryFormat)
 {
     // 0 and 255 channels show exactly in every format, so the upload of each pixel is known.
-    const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 255}, {255, 255, 255, 0},
+    const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 0},   {0, 0, 255, 255},  {255, 255, 255, 0},
                                {0, 0, 0, 255},   {255, 0, 255, 0}, {0, 255, 255, 255}};
     const Format formats[] = {Format::RGBA8888, Format::RGBA4444, Format::RGB5A1, Format::RGB565, Format::A8};
     for (const Format format : formats)

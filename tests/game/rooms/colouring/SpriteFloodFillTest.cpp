@@ -33,7 +33,8 @@ std::vector<bool> region(const Picture& p, int x0, int y0)
     {
         auto [x, y] = todo.back();
         todo.pop_back();
-        if (x < 0 || y < 0 || x >= p.width || y >= p.height || in[y * p.width + x] || !sameRgb(p.at(x, y), p.at(x0, y0)))
+        if (x < 0 || y < 0 || x >= p.width || y >= p.height || in[y * p.width + x] ||
+            !sameRgb(p.at(x, y), p.at(x0, y0)))
             continue;
         in[y * p.width + x] = true;
         todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
@@ -48,14 +49,15 @@ void expectFilled(const ColouringRoom& room, const Picture& p, const std::vector
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
         {
-            const Color4B want = in[y * p.width + x]         ? paint
+            const Color4B want = in[y * p.width + x]           ? paint
                                  : sameRgb(p.at(x, y), kBlack) ? kBlack
                                                                : Color4B(255, 255, 255, 0);
             const Color4B got = room.canvas(x, y);
             if (got != want && wrong++ < 5)
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(got.r) << "," << int(got.g) << ","
                               << int(got.b) << "," << int(got.a);
-            EXPECT_EQ(room.layer->pictureAt(x, y), in[y * p.width + x] ? paint : (sameRgb(p.at(x, y), kBlack) ? kBlack : kWhite));
+            EXPECT_EQ(room.layer->pictureAt(x, y),
+                      in[y * p.width + x] ? paint : (sameRgb(p.at(x, y), kBlack) ? kBlack : kWhite));
         }
     EXPECT_EQ(wrong, 0);
 }
@@ -68,8 +70,8 @@ TEST(SpriteFloodFill, TheCanvasIsTheOutlineAloneOverATransparentBackground)
     ColouringRoom room(harness);
     ASSERT_NE(room.layer, nullptr);
     Picture p = twoBoxes();
-    p.at(1, 1) = Color4B(99, 99, 99, 255);  // dark enough to count as outline
-    p.at(2, 1) = Color4B(100, 0, 0, 255);   // one channel at 100 is background
+    p.at(1, 1) = Color4B(99, 99, 99, 255); // dark enough to count as outline
+    p.at(2, 1) = Color4B(100, 0, 0, 255);  // one channel at 100 is background
     room.setUp(p);
     ASSERT_NE(room.layer->getCanvas(), nullptr);
     EXPECT_EQ(room.layer->getCanvasWidth(), 40);
