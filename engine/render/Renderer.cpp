@@ -403,6 +403,10 @@ bool Renderer::uprightCopyOf(const Texture2D* texture, const Vertex* q, UprightC
     const float uRight = q[3].texCoord.x * w;
     const float vTop = q[2].texCoord.y * h;
     const float vBottom = q[0].texCoord.y * h;
+    // Far-off or non-number coordinates go the triangle way; only texels inside the texture become ints.
+    const auto inside = [](float v, float size) { return v >= -0.5f && v <= size + 0.5f; };
+    if (!inside(uLeft, w) || !inside(uRight, w) || !inside(vTop, h) || !inside(vBottom, h))
+        return false;
     const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
     if (!whole(uLeft) || !whole(uRight) || !whole(vTop) || !whole(vBottom))
         return false;
