@@ -208,6 +208,9 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         std::string("{}\0{}", 5),
         "{} {}",
         R"({"bones":[{"name":"r)" + std::string("\xff\xfe") + R"("}]})",
+        // A lead byte as the very last byte of the file: its sequence would run past the text.
+        R"({"bones":[{"name":"r)" + std::string("\xf0"),
+        R"({"bones":[{"name":"root"}],"x":")" + std::string("\xe2"),
         R"({"bones":[{"name":"root","skin":"yes"}]})",
         "{" + bones + R"(,"events":{"e":{"int":"one"}}})",
         "{" + bones + R"(,"events":[]})",
