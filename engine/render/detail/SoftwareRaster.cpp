@@ -47,6 +47,35 @@ struct Tint
     bool white;
 };
 
+/// Tints n pixels in place.
+void tintRow(std::uint32_t* p, int n, const Tint& tint)
+{
+    if (tint.white)
+        return;
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight channels at a time in 16-bit lanes: the same rounding as div255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i round = _mm_set1_epi16(128);
+    const __m128i factors = _mm_set_epi16(
+        static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
+        static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b));
+    const auto scale = [&](__m128i x) {
+        x = _mm_add_epi16(_mm_mullo_epi16(x, factors), round);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128i p4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i low = scale(_mm_unpacklo_epi8(p4, zero));
+        const __m128i high = scale(_mm_unpackhi_epi8(p4, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i)
+        p[i] = tint.apply(p[i]);
+}
+
 template <RasterBlend B> inline void put(std::uint32_t& d, std::uint32_t s)
 {
     if constexpr (B == RasterBlend::Copy)
@@ -104,6 +133,44 @@ template <class F> void withBlend(RasterBlend blend, F&& f)
     }
 }
 
+#if defined(__SSE2__)
+/// Four source pixels over four target pixels, normal alpha: the same arithmetic as put<Over>.
+inline void over4(std::uint32_t* d, __m128i s4)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Placeholder art and most sprites are opaque inside and clear outside: whole groups of four either
+    // replace the target or leave it.
+    const __m128i a4 = _mm_and_si128(s4, alphas);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a4, alphas)) == 0xFFFF)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s4);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a4, zero)) == 0xFFFF)
+        return;
+    const __m128i round = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i halves[2];
+    for (int half = 0; half < 2; ++half)
+    {
+        __m128i sw = half == 0 ? _mm_unpacklo_epi8(s4, zero) : _mm_unpackhi_epi8(s4, zero);
+        const __m128i dw = half == 0 ? _mm_unpacklo_epi8(d4, zero) : _mm_unpackhi_epi8(d4, zero);
+        __m128i a = _mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3));
+        a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i ia = _mm_sub_epi16(full, a);
+        // The source's alpha lane counts as 255: the alpha becomes a + da × (1 − a).
+        sw = _mm_or_si128(_mm_and_si128(sw, colourLanes), alphaLane);
+        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sw, a), _mm_mullo_epi16(dw, ia)), round);
+        halves[half] = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(halves[0], halves[1]));
+}
+#endif
+
 /// n source pixels onto n target pixels.
 template <RasterBlend B> void blendRow(std::uint32_t* d, const std::uint32_t* s, int n)
 {
@@ -115,47 +182,66 @@ template <RasterBlend B> void blendRow(std::uint32_t* d, const std::uint32_t* s,
     int i = 0;
 #if defined(__SSE2__)
     if constexpr (B == RasterBlend::Over)
-    {
-        // Four pixels at a time in 16-bit lanes; the same arithmetic as put<Over>.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i round = _mm_set1_epi16(128);
-        const __m128i full = _mm_set1_epi16(255);
-        const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-        const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; i + 4 <= n; i += 4)
-        {
-            // Placeholder art and most sprites are opaque inside and clear outside: whole groups of four
-            // either replace the target or leave it.
-            const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            const __m128i a4 = _mm_and_si128(s4, alphas);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a4, alphas)) == 0xFFFF)
-            {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), s4);
-                continue;
-            }
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a4, zero)) == 0xFFFF)
-                continue;
-            const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            __m128i halves[2];
-            for (int half = 0; half < 2; ++half)
-            {
-                __m128i sw = half == 0 ? _mm_unpacklo_epi8(s4, zero) : _mm_unpackhi_epi8(s4, zero);
-                const __m128i dw = half == 0 ? _mm_unpacklo_epi8(d4, zero) : _mm_unpackhi_epi8(d4, zero);
-                __m128i a = _mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3));
-                a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-                const __m128i ia = _mm_sub_epi16(full, a);
-                // The source's alpha lane counts as 255: the alpha becomes a + da × (1 − a).
-                sw = _mm_or_si128(_mm_and_si128(sw, colourLanes), alphaLane);
-                __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sw, a), _mm_mullo_epi16(dw, ia)), round);
-                halves[half] = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(halves[0], halves[1]));
-        }
-    }
+            over4(d + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
 #endif
     for (; i < n; ++i)
         put<B>(d[i], s[i]);
+}
+
+/// n texels sampled along a span in 16.16 fixed point (every sample inside the texture, which is at most
+/// 32767 texels wide and high), untinted, onto n target pixels. (aheadU, aheadV): from a sample to the one
+/// a few rows below, fetched early into the cache.
+template <RasterBlend B>
+void sampleRow(std::uint32_t* d, const std::uint32_t* px, int w, std::int32_t fu, std::int32_t fv, std::int32_t du,
+               std::int32_t dv, std::int32_t aheadU, std::int32_t aheadV, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (B == RasterBlend::Copy || B == RasterBlend::Over)
+    {
+        // Lanes step as the scalar loop does, in unsigned arithmetic.
+        const auto at = [](std::int32_t f, std::int32_t df, std::uint32_t j) {
+            return static_cast<int>(static_cast<std::uint32_t>(f) + j * static_cast<std::uint32_t>(df));
+        };
+        __m128i u4 = _mm_set_epi32(at(fu, du, 3), at(fu, du, 2), at(fu, du, 1), fu);
+        __m128i v4 = _mm_set_epi32(at(fv, dv, 3), at(fv, dv, 2), at(fv, dv, 1), fv);
+        const __m128i du4 = _mm_set1_epi32(at(0, du, 4));
+        const __m128i dv4 = _mm_set1_epi32(at(0, dv, 4));
+        const __m128i rowMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+        const __m128i stride = _mm_set1_epi32(w << 16 | 1);
+        // A turned walk crosses texel rows in an order the hardware does not foresee: the texels the rows
+        // below will need are asked for now. Only an address is formed (a hint never faults), so a guess
+        // off the texture costs nothing.
+        const __m128i aheadU4 = _mm_set1_epi32(aheadU);
+        const __m128i aheadV4 = _mm_set1_epi32(aheadV);
+        const auto base = reinterpret_cast<std::uintptr_t>(px);
+        alignas(16) std::int32_t k[4];
+        for (; i + 4 <= n; i += 4)
+        {
+            // Four samples at a time: the row index in the high half of each lane, the column in the low
+            // half, so that one multiply-add makes row × width + column.
+            const __m128i lanes = _mm_or_si128(_mm_and_si128(v4, rowMask), _mm_srli_epi32(u4, 16));
+            _mm_store_si128(reinterpret_cast<__m128i*>(k), _mm_madd_epi16(lanes, stride));
+            const __m128i s4 = _mm_set_epi32(static_cast<int>(px[k[3]]), static_cast<int>(px[k[2]]),
+                                             static_cast<int>(px[k[1]]), static_cast<int>(px[k[0]]));
+            if constexpr (B == RasterBlend::Copy)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), s4);
+            else
+                over4(d + i, s4);
+            const __m128i ahead = _mm_or_si128(_mm_and_si128(_mm_add_epi32(v4, aheadV4), rowMask),
+                                               _mm_srli_epi32(_mm_add_epi32(u4, aheadU4), 16));
+            const auto later = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_madd_epi16(ahead, stride)));
+            _mm_prefetch(reinterpret_cast<const char*>(base + std::uintptr_t(later) * 4), _MM_HINT_T0);
+            u4 = _mm_add_epi32(u4, du4);
+            v4 = _mm_add_epi32(v4, dv4);
+        }
+        fu = at(fu, du, static_cast<std::uint32_t>(i));
+        fv = at(fv, dv, static_cast<std::uint32_t>(i));
+    }
+#endif
+    for (; i < n; ++i, fu += du, fv += dv)
+        put<B>(d[i], px[static_cast<std::size_t>(fv >> 16) * w + (fu >> 16)]);
 }
 
 // One texel coordinate (texel units) to a texel index within [0, size).
@@ -166,6 +252,51 @@ inline int texelIndex(float t, int size)
     if (t >= static_cast<float>(size))
         return size - 1;
     return static_cast<int>(t);
+}
+
+// Fixed-point runs drift below 1 / 65536 texel a step, so a run this long stays within kInsideMargin.
+constexpr int kMaxFixedRun = 1300;
+constexpr float kInsideMargin = 0.02f;
+// How far below a turned span its texels are fetched ahead.
+constexpr int kRowsAhead = 3;
+
+/// Narrows [first, last) to the steps i whose sample t + dt × i lies within [margin, size − margin].
+void narrowInside(float t, float dt, float size, int& first, int& last)
+{
+    const float low = kInsideMargin;
+    const float high = size - kInsideMargin;
+    const auto inside = [&](int i) {
+        const float s = t + dt * static_cast<float>(i);
+        return s >= low && s <= high;
+    };
+    if (!(first < last) || !std::isfinite(t) || !std::isfinite(dt))
+    {
+        last = first;
+        return;
+    }
+    // Most spans sample well inside at both ends.
+    if (inside(first) && inside(last - 1))
+        return;
+    if (dt == 0.0f)
+    {
+        if (!inside(first))
+            last = first;
+        return;
+    }
+    {
+        // The solved bounds are a first guess; the checks below settle them on the samples themselves.
+        double a = (static_cast<double>(low) - t) / dt;
+        double b = (static_cast<double>(high) - t) / dt;
+        if (a > b)
+            std::swap(a, b);
+        first = static_cast<int>(std::clamp(std::ceil(a), static_cast<double>(first), static_cast<double>(last)));
+        last = static_cast<int>(std::clamp(std::floor(b) + 1.0, static_cast<double>(first), static_cast<double>(last)));
+    }
+    // The samples are monotone in i, so the run's two ends stand for all of it.
+    while (first < last && !inside(first))
+        ++first;
+    while (first < last && !inside(last - 1))
+        --last;
 }
 
 /// A triangle's edge between two corners, written the same way whichever triangle it belongs to, so
@@ -355,8 +486,19 @@ void SoftwareRaster::copyRect(const Texels& texels, int sx, int sy, int sw, int 
                 blendRow<B>(d, src + columns[0], n);
                 continue;
             }
-            for (int i = 0; i < n; ++i)
-                gathered[i] = tint.apply(src[columns[i]]);
+            if constexpr (B == RasterBlend::Copy)
+                if (tint.white)
+                {
+                    for (int i = 0; i < n; ++i)
+                        d[i] = src[columns[i]];
+                    continue;
+                }
+            if (contiguous)
+                std::memcpy(gathered, src + columns[0], static_cast<std::size_t>(n) * 4);
+            else
+                for (int i = 0; i < n; ++i)
+                    gathered[i] = src[columns[i]];
+            tintRow(gathered, n, tint);
             blendRow<B>(d, gathered, n);
         }
     });
@@ -415,6 +557,13 @@ void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corner
     const float th = texels != nullptr ? static_cast<float>(texels->height) : 0.0f;
     const Plane u = plane(a.u * tw, b.u * tw, c.u * tw);
     const Plane v = plane(a.v * th, b.v * th, c.v * th);
+    // From a sample to the one kRowsAhead rows below, in 16.16 (nothing where that is far off).
+    const auto ahead = [](float perRow) {
+        const float step = perRow * static_cast<float>(kRowsAhead);
+        return std::fabs(step) < 16384.0f ? static_cast<std::int32_t>(step * 65536.0f) : 0;
+    };
+    const std::int32_t aheadU = ahead(u.dy);
+    const std::int32_t aheadV = ahead(v.dy);
     bool oneColour = true;
     for (int i = 1; i < count; ++i)
         oneColour = oneColour && corners[i].color == a.color;
@@ -499,29 +648,50 @@ void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corner
             if (m_row.size() < static_cast<std::size_t>(n))
                 m_row.resize(static_cast<std::size_t>(n));
             std::uint32_t* gathered = m_row.data();
-            // Fixed point (16.16) where the whole span stays inside the texture with room for its rounding.
-            const float uEnd = tu + u.dx * static_cast<float>(n - 1);
-            const float vEnd = tv + v.dx * static_cast<float>(n - 1);
-            constexpr float kMargin = 0.02f; // above n / 65536 for any row of the target
-            if (std::min(tu, uEnd) >= kMargin && std::min(tv, vEnd) >= kMargin &&
-                std::max(tu, uEnd) <= static_cast<float>(w) - kMargin &&
-                std::max(tv, vEnd) <= static_cast<float>(h) - kMargin && w <= 32767 && h <= 32767)
+            // Fixed point (16.16) for the pixels whose samples stay inside the texture with room for its
+            // rounding; the few at the span's ends that come near the texture's edges are clamped one by one.
+            const auto sample = [&](int i) {
+                const float su = tu + u.dx * static_cast<float>(i);
+                const float sv = tv + v.dx * static_cast<float>(i);
+                return px[static_cast<std::size_t>(texelIndex(sv, h)) * w + texelIndex(su, w)];
+            };
+            int inFirst = 0;
+            int inLast = 0;
+            if (w <= 32767 && h <= 32767 && n <= kMaxFixedRun)
             {
-                std::int32_t fu = static_cast<std::int32_t>(tu * 65536.0f);
-                std::int32_t fv = static_cast<std::int32_t>(tv * 65536.0f);
-                const std::int32_t du = static_cast<std::int32_t>(u.dx * 65536.0f);
-                const std::int32_t dv = static_cast<std::int32_t>(v.dx * 65536.0f);
-                for (int i = 0; i < n; ++i, fu += du, fv += dv)
+                inLast = n;
+                narrowInside(tu, u.dx, static_cast<float>(w), inFirst, inLast);
+                narrowInside(tv, v.dx, static_cast<float>(h), inFirst, inLast);
+            }
+            const auto fixed = [&](std::int32_t& fu, std::int32_t& fv, std::int32_t& du, std::int32_t& dv) {
+                fu = static_cast<std::int32_t>((tu + u.dx * static_cast<float>(inFirst)) * 65536.0f);
+                fv = static_cast<std::int32_t>((tv + v.dx * static_cast<float>(inFirst)) * 65536.0f);
+                du = static_cast<std::int32_t>(u.dx * 65536.0f);
+                dv = static_cast<std::int32_t>(v.dx * 65536.0f);
+            };
+            if (tint.white && inFirst < inLast)
+            {
+                for (int i = 0; i < inFirst; ++i)
+                    put<B>(d[first + i], sample(i));
+                std::int32_t fu = 0, fv = 0, du = 0, dv = 0;
+                fixed(fu, fv, du, dv);
+                sampleRow<B>(d + first + inFirst, px, w, fu, fv, du, dv, aheadU, aheadV, inLast - inFirst);
+                for (int i = inLast; i < n; ++i)
+                    put<B>(d[first + i], sample(i));
+                continue;
+            }
+            for (int i = 0; i < inFirst; ++i)
+                gathered[i] = sample(i);
+            if (inFirst < inLast)
+            {
+                std::int32_t fu = 0, fv = 0, du = 0, dv = 0;
+                fixed(fu, fv, du, dv);
+                for (int i = inFirst; i < inLast; ++i, fu += du, fv += dv)
                     gathered[i] = px[static_cast<std::size_t>(fv >> 16) * w + (fu >> 16)];
             }
-            else
-            {
-                for (int i = 0; i < n; ++i, tu += u.dx, tv += v.dx)
-                    gathered[i] = px[static_cast<std::size_t>(texelIndex(tv, h)) * w + texelIndex(tu, w)];
-            }
-            if (!tint.white)
-                for (int i = 0; i < n; ++i)
-                    gathered[i] = tint.apply(gathered[i]);
+            for (int i = inLast; i < n; ++i)
+                gathered[i] = sample(i);
+            tintRow(gathered, n, tint);
             blendRow<B>(d + first, gathered, n);
         }
     });

@@ -158,6 +158,53 @@ TEST_F(SoftwareRasterTest, BlendModesComposeAsStraightAlpha)
         }
 }
 
+// A large turned quad over a texture of distinct texels shows, at each pixel, the texel under the pixel's
+// centre, up to its very edges (where the samples come near the texture's border); tinted or not.
+TEST_F(SoftwareRasterTest, TurnedQuadsShowTheTexelUnderEachPixelCentre)
+{
+    const int w = 37;
+    const int h = 23;
+    const auto texelColour = [](int x, int y) {
+        return Color4B(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 10), 77, 255);
+    };
+    Texture2D* grid = texture(w, h, texelColour);
+    const Vec2 centre(300.25f, 400.5f);
+    const float half = 90.0f;
+    for (const Color4B tint : {Color4B::WHITE, Color4B(255, 128, 255, 255)})
+        for (float degrees : {13.0f, 58.0f, 141.0f, 270.5f})
+        {
+            drawQuads(grid, {turnedQuad(centre, half, degrees, tint)}, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            const double r = degrees * 3.14159265 / 180.0;
+            int checked = 0;
+            for (int y = 250; y < 550; ++y)
+                for (int x = 150; x < 450; ++x)
+                {
+                    // The pixel centre in the quad's own axes, then in texels (v down the texture).
+                    const double px = x + 0.5 - centre.x;
+                    const double py = y + 0.5 - centre.y;
+                    const double lx = px * std::cos(r) + py * std::sin(r);
+                    const double ly = -px * std::sin(r) + py * std::cos(r);
+                    const double u = (lx + half) / (2 * half) * w;
+                    const double v = (half - ly) / (2 * half) * h;
+                    const auto nearEdge = [](double t) { return std::fabs(t - std::round(t)) < 0.05; };
+                    if (nearEdge(u) || nearEdge(v))
+                        continue; // on a texel boundary either texel is right
+                    const Color4B p = pixel(x, y);
+                    if (u < 0 || u > w || v < 0 || v > h)
+                    {
+                        ASSERT_TRUE(sameColor(p, kBlack)) << degrees << " degrees, outside at " << x << "," << y;
+                        continue;
+                    }
+                    Color4B expected = texelColour(static_cast<int>(u), static_cast<int>(v));
+                    expected.g = static_cast<std::uint8_t>(std::lround(expected.g * tint.g / 255.0));
+                    ASSERT_TRUE(sameColor(p, expected)) << degrees << " degrees at " << x << "," << y << " (texel " << u
+                                                        << "," << v << "): " << describe(p);
+                    ++checked;
+                }
+            EXPECT_GT(checked, 20000) << degrees << " degrees";
+        }
+}
+
 // A frame whose background covers the whole target skips the clear; the next frame, whose background does
 // not, still starts from black.
 TEST_F(SoftwareRasterTest, EveryFrameStartsCleared)
