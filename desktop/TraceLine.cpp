@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -25,10 +27,16 @@ template <typename T> void appendWhole(std::string& out, T number)
 /// Printable ASCII without '"' or '\\' is written as it is; anything else goes through nlohmann's escaping.
 bool isPlain(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
-    });
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x7F; ++c)
+            plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+    bool plain = true;
+    for (const char c : text)
+        plain &= kPlain[static_cast<unsigned char>(c)];
+    return plain;
 }
 
 } // namespace
@@ -143,9 +151,12 @@ void TraceLine::appendText(std::string& out, const std::string& text)
         out += dumpJson(nlohmann::json(text));
         return;
     }
-    out.push_back('"');
-    out += text;
-    out.push_back('"');
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + 2);
+    char* to = out.data() + at;
+    to[0] = '"';
+    std::memcpy(to + 1, text.data(), text.size());
+    to[text.size() + 1] = '"';
 }
 
 void TraceLine::appendNumber(std::string& out, double number)
@@ -153,6 +164,13 @@ void TraceLine::appendNumber(std::string& out, double number)
     if (!std::isfinite(number))
     {
         out += "null";
+        return;
+    }
+    // A whole number below 10^15 comes out of nlohmann's form as its digits and ".0": written directly.
+    if (number == std::trunc(number) && std::fabs(number) < 1e15 && !(number == 0.0 && std::signbit(number)))
+    {
+        appendWhole(out, static_cast<std::int64_t>(number));
+        out += ".0";
         return;
     }
     // nlohmann's own shortest form ("0.0", "1e+30"), so the lines read as they always have.

@@ -27,6 +27,8 @@
 #include "toolkit/CreationHelpers.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace game {
@@ -118,6 +120,15 @@ engine::Sprite* spriteOf(const std::string& file)
 
 std::string percentText(float value)
 {
+    // Every frame for every meter: a whole number of percent is written without printf, rounded as printf
+    // rounds (to nearest, ties to even); signs, far-off values and non-numbers still go through printf.
+    if (value >= 0.0f && value < 1e9f && !std::signbit(value))
+    {
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<long>(std::nearbyint(value))).ptr;
+        *end = '%';
+        return std::string(text, end + 1);
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%0.0f%%", value);
     return text;

@@ -10,6 +10,9 @@
 #include "platform/detail/SettingsWriter.h"
 #include "platform/detail/SettingsXml.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +24,29 @@ namespace {
 
 constexpr const char* kTag = "UserDefault";
 
+// A float through its shortest text, so 0.1f is traced as 0.1 rather than 0.10000000149011612.
+double tracedFloat(float value)
+{
+    // The room bar stores the same few values every frame: each one's text is worked out once.
+    struct Known
+    {
+        std::uint32_t bits = 0;
+        double number = 0.0;
+        bool used = false;
+    };
+    static std::array<Known, 64> known;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Known& slot = known[(bits ^ bits >> 9 ^ bits >> 19) & 63];
+    if (slot.used && slot.bits == bits)
+        return slot.number;
+    const std::string text = detail::shortestText(value);
+    double number = 0.0;
+    if (!detail::parseWhole(text, number))
+        number = std::strtod(text.c_str(), nullptr); // "inf", "nan"
+    slot = Known{bits, number, true};
+    return number;
+}
+
 trace::Value traceValue(const UserDefault::Setting& setting)
 {
     switch (setting.index())
@@ -29,15 +55,8 @@ trace::Value traceValue(const UserDefault::Setting& setting)
         return std::get<bool>(setting);
     case 1:
         return std::get<int>(setting);
-    // Through its shortest text, so 0.1f is traced as 0.1 rather than 0.10000000149011612.
     case 2:
-    {
-        const std::string text = detail::shortestText(std::get<float>(setting));
-        double number = 0.0;
-        if (!detail::parseWhole(text, number))
-            number = std::strtod(text.c_str(), nullptr); // "inf", "nan"
-        return number;
-    }
+        return tracedFloat(std::get<float>(setting));
     case 3:
         return std::get<double>(setting);
     default:

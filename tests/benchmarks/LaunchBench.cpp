@@ -17,6 +17,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,13 +34,16 @@ std::string assets()
 }
 
 /// A first launch on an empty writable folder, drawn into a software surface, up to its first frame.
-void launchOnce(const std::string& dataDir)
+/// Returns the seconds from the launch's start to its first drawn frame: what comes after (quitting, which
+/// waits for the settings file to reach the disk) is not the launch.
+double launchOnce(const std::string& dataDir)
 {
     // Every launch of the process starts from nothing, as a new process would.
     engine::TextureCache::reset();
     engine::SpriteFrameCache::reset();
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
+    const auto start = std::chrono::steady_clock::now();
     desktop::SessionOptions options;
     options.assetsDir = assets();
     options.dataDir = dataDir;
@@ -50,6 +54,7 @@ void launchOnce(const std::string& dataDir)
     runner.setDrawEveryFrame(true);
     runner.launch();
     runner.step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The asset files one launch opens.
@@ -138,9 +143,9 @@ void BM_Launch(benchmark::State& state)
     testsupport::TempFolder folder;
     const std::string dataDir = folder.path() + "data";
     for (auto _ : state)
-        launchOnce(dataDir);
+        state.SetIterationTime(launchOnce(dataDir));
 }
-BENCHMARK(BM_Launch)->Name("Launch/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Launch)->Name("Launch/ours")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndDecode(benchmark::State& state)
 {

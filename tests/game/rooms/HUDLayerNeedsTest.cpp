@@ -108,6 +108,29 @@ TEST(HUDLayerNeeds, TheDressUpMeterIsHeldFullAndNeverStored)
     EXPECT_FLOAT_EQ(harness.getFloat("LastPercentage113"), 100.0f);
 }
 
+// The percent label shows the meter rounded as printf rounds it: to the nearest, halves to the even one.
+TEST(HUDLayerNeeds, ThePercentLabelRoundsTheMeterToAWholePercent)
+{
+    Harness harness;
+    game::HUDLayer* hud = runBar(harness);
+    ASSERT_NE(hud, nullptr);
+    auto* bar = dynamic_cast<engine::ProgressTimer*>(
+        hud->getChildByTag(game::TAG_BUTTON_KITCHEN)->getChildByTag(game::TAG_METER));
+    ASSERT_NE(bar, nullptr);
+    const struct
+    {
+        float value;
+        const char* shown;
+    } rows[] = {{50.0f, "50%"}, {33.3f, "33%"}, {99.7f, "100%"}, {48.5f, "48%"},
+                {49.5f, "50%"}, {0.2f, "0%"},   {0.0f, "0%"},    {100.0f, "100%"}};
+    for (const auto& row : rows)
+    {
+        bar->setPercentage(row.value);
+        harness.frames(1);
+        EXPECT_EQ(percentLabel(hud, game::TAG_BUTTON_KITCHEN)->getString(), row.shown) << row.value;
+    }
+}
+
 TEST(HUDLayerNeeds, AMeterARoomMovesIsStoredOnTheNextFrameAndItsLabelFlashes)
 {
     Harness harness;
