@@ -193,7 +193,7 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
         return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
     };
     const int count = indices != nullptr ? indexCount : vertexCount;
-    if (count == 6 && drawnAsParallelogram(raster, texels, vertices, vertexCount, indices, mode))
+    if (count == 6 && drawnAsParallelogram(raster, texture, texels, vertices, vertexCount, indices, blend, mode))
         return;
     for (int t = 0; t + 2 < count; t += 3)
     {
@@ -207,9 +207,9 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
     }
 }
 
-bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels,
-                                    const Vertex* vertices, int vertexCount, const int* indices,
-                                    detail::RasterBlend mode)
+bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture,
+                                    const detail::Texels* texels, const Vertex* vertices, int vertexCount,
+                                    const int* indices, const BlendFunc& blend, detail::RasterBlend mode)
 {
     // Two triangles that share an edge and make a parallelogram (a skeleton's region attachment) are one
     // quad: its corners around it are the first triangle's own corner, a shared one, the second's own, the
@@ -242,12 +242,46 @@ bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const detail
     const Vertex quad[4] = {vertices[own1], vertices[shared[0]], vertices[shared[1]], vertices[own2]};
     if (!isParallelogram(quad))
         return false;
+    // An upright one (a skeleton's unturned region) is a rectangle copy, as an upright sprite is.
+    Vertex upright[4];
+    if (inDrawOrder(quad, upright))
+    {
+        UprightCopy copy;
+        if (uprightCopyOf(texture, upright, copy))
+        {
+            drawCopy(texture, copy, blend);
+            return true;
+        }
+    }
     const float height = getSize().height;
     const auto corner = [&](const Vertex& v) {
         return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
     };
     const detail::RasterVertex corners[4] = {corner(quad[0]), corner(quad[1]), corner(quad[3]), corner(quad[2])};
     raster.drawParallelogram(texels, corners, mode);
+    return true;
+}
+
+bool Renderer::inDrawOrder(const Vertex* q, Vertex* ordered)
+{
+    // The corners of an upright rectangle, whichever way round they come, as bottom-left, bottom-right,
+    // top-left, top-right.
+    float minX = q[0].position.x;
+    float minY = q[0].position.y;
+    for (int i = 1; i < 4; ++i)
+    {
+        minX = std::min(minX, q[i].position.x);
+        minY = std::min(minY, q[i].position.y);
+    }
+    bool taken[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i)
+    {
+        const int slot = (q[i].position.y == minY ? 0 : 2) + (q[i].position.x == minX ? 0 : 1);
+        if (taken[slot])
+            return false;
+        taken[slot] = true;
+        ordered[slot] = q[i];
+    }
     return true;
 }
 

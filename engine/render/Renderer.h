@@ -120,8 +120,12 @@ private:
     void drawCopy(const Texture2D* texture, const UprightCopy& copy, const BlendFunc& blend);
     static detail::Texels texelsOf(const Texture2D::DeviceCopy& copy);
     static bool isParallelogram(const Vertex* quad);
-    bool drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels, const Vertex* vertices,
-                              int vertexCount, const int* indices, detail::RasterBlend mode);
+    /// The four corners in drawQuad's order when they make an upright rectangle (uprightCopyOf checks the
+    /// rest); false when they cannot.
+    static bool inDrawOrder(const Vertex* quad, Vertex* ordered);
+    bool drawnAsParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const detail::Texels* texels,
+                              const Vertex* vertices, int vertexCount, const int* indices, const BlendFunc& blend,
+                              detail::RasterBlend mode);
     void rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* quad,
                              const BlendFunc& blend);
     void rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,

@@ -205,6 +205,52 @@ TEST_F(SoftwareRasterTest, TurnedQuadsShowTheTexelUnderEachPixelCentre)
         }
 }
 
+// A skeleton's region comes as two triangles in its own corner order; upright, mirrored or not, it shows
+// the texel under each pixel centre, as a sprite does.
+TEST_F(SoftwareRasterTest, UprightRegionsFromTrianglesShowTheTexelUnderEachPixelCentre)
+{
+    const int w = 9;
+    const int h = 7;
+    const auto texelColour = [](int x, int y) {
+        return Color4B(static_cast<std::uint8_t>(x * 25), static_cast<std::uint8_t>(y * 30), 90, 255);
+    };
+    Texture2D* grid = texture(w, h, texelColour);
+    const float x1 = 100.3f, x2 = 163.3f, y1 = 200.6f, y2 = 249.6f; // 7 pixels a texel
+    for (const bool mirrored : {false, true})
+    {
+        const float uLeft = mirrored ? 1.0f : 0.0f;
+        const float uRight = mirrored ? 0.0f : 1.0f;
+        // Top-left, bottom-left, bottom-right, top-right, as a region attachment lists them.
+        const Vertex corners[4] = {Vertex{Vec2(x1, y2), Vec2(uLeft, 0), Color4B::WHITE},
+                                   Vertex{Vec2(x1, y1), Vec2(uLeft, 1), Color4B::WHITE},
+                                   Vertex{Vec2(x2, y1), Vec2(uRight, 1), Color4B::WHITE},
+                                   Vertex{Vec2(x2, y2), Vec2(uRight, 0), Color4B::WHITE}};
+        const int indices[6] = {0, 1, 2, 2, 3, 0};
+        renderer->beginFrame();
+        renderer->clear(kBlack);
+        renderer->drawTriangles(grid, corners, 4, indices, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        renderer->present();
+        releaseShot();
+        shot = renderer->newImage();
+        ASSERT_NE(shot, nullptr);
+        for (int y = 195; y < 255; ++y)
+            for (int x = 95; x < 170; ++x)
+            {
+                const double u = (x + 0.5 - x1) / (x2 - x1) * w;
+                const double v = (y2 - (y + 0.5)) / (y2 - y1) * h;
+                const Color4B p = pixel(x, y);
+                if (u < 0 || u >= w || v < 0 || v >= h)
+                {
+                    EXPECT_TRUE(sameColor(p, kBlack)) << "outside at " << x << "," << y;
+                    continue;
+                }
+                const int column = mirrored ? w - 1 - static_cast<int>(u) : static_cast<int>(u);
+                EXPECT_TRUE(sameColor(p, texelColour(column, static_cast<int>(v))))
+                    << (mirrored ? "mirrored" : "upright") << " at " << x << "," << y << ": " << describe(p);
+            }
+    }
+}
+
 // A frame whose background covers the whole target skips the clear; the next frame, whose background does
 // not, still starts from black.
 TEST_F(SoftwareRasterTest, EveryFrameStartsCleared)
