@@ -143,7 +143,8 @@ void Renderer::drawTwoColorTriangles(const Texture2D* texture, const Vertex* ver
                                      const int* indices, int indexCount, const BlendFunc& blend, Color3B dark)
 {
     // Without a texture every texel counts as white: the dark colour shows nowhere.
-    drawTrianglesTinted(texture, vertices, vertexCount, indices, indexCount, blend, texture != nullptr ? &dark : nullptr);
+    drawTrianglesTinted(texture, vertices, vertexCount, indices, indexCount, blend,
+                        texture != nullptr ? &dark : nullptr);
 }
 
 void Renderer::drawTrianglesTinted(const Texture2D* texture, const Vertex* vertices, int vertexCount,
@@ -192,7 +193,8 @@ void Renderer::drawTrianglesTinted(const Texture2D* texture, const Vertex* verti
     for (SDL_Vertex& v : m_deviceVertices)
         v.color = SDL_Color{dark->r, dark->g, dark->b, v.color.a};
     SDL_SetTextureBlendMode(inverted, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(sdl, inverted, m_deviceVertices.data(), vertexCount, indices, indices != nullptr ? indexCount : 0);
+    SDL_RenderGeometry(sdl, inverted, m_deviceVertices.data(), vertexCount, indices,
+                       indices != nullptr ? indexCount : 0);
 }
 
 void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
@@ -695,9 +697,9 @@ bool Renderer::convertPixels(const Texture2D& texture, std::uint8_t* rows, int p
         {
             for (int x = 0; x < width; ++x, src += 4)
             {
-                row[x] = (std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 |
-                          src[2]) ^
-                         flip;
+                row[x] =
+                    (std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2]) ^
+                    flip;
                 alphas &= std::uint32_t(src[3]) << 24;
             }
         }
@@ -727,8 +729,8 @@ SDL_Texture* Renderer::invertedTexture(const Texture2D& texture)
             log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureScaleMode(copy->inverted, m_surface->needsPaddedTextures() ? SDL_ScaleModeNearest
-                                                                                 : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(copy->inverted,
+                                m_surface->needsPaddedTextures() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         copy->invertedRevision = texture.getRevision() + 1;
     }
     if (copy->invertedRevision != texture.getRevision())

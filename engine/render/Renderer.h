@@ -119,8 +119,7 @@ private:
     void drawTrianglesTinted(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount, const BlendFunc& blend, const Color3B* dark);
     /// Converts the texture's pixels into ARGB8888 rows (XORed with `flip`); returns whether every one is opaque.
-    static bool convertPixels(const Texture2D& texture, std::uint8_t* rows, int pitch, bool padded,
-                              std::uint32_t flip);
+    static bool convertPixels(const Texture2D& texture, std::uint8_t* rows, int pitch, bool padded, std::uint32_t flip);
     /// The texture is going away and has destroyed its upload.
     void forgetTexture(const Texture2D* texture);
     bool isOutsideTarget(const Vertex* vertices, int count) const;

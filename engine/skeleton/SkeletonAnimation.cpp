@@ -279,12 +279,11 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
                                channel(skeletonColor.b * slotDark.b * attachmentColor.b * tint.b / 255.0f));
                 darkColor = &dark;
             }
-            const SlotTriangles drawn =
-                clipper.isClipping()
-                    ? (clipper.clipTriangles(positions, uvs, *triangles),
-                       SlotTriangles{&clipper.getClippedPositions(), &clipper.getClippedUVs(),
-                                     &clipper.getClippedTriangles()})
-                    : SlotTriangles{&positions, &uvs, triangles};
+            const SlotTriangles drawn = clipper.isClipping()
+                                            ? (clipper.clipTriangles(positions, uvs, *triangles),
+                                               SlotTriangles{&clipper.getClippedPositions(), &clipper.getClippedUVs(),
+                                                             &clipper.getClippedTriangles()})
+                                            : SlotTriangles{&positions, &uvs, triangles};
             drawTriangles(renderer, transform, texture, drawn, color, darkColor, slot->getData().blendMode);
         }
         clipper.clipEnd(*slot);

@@ -16,8 +16,8 @@ using rendertest::sameColor;
 namespace {
 
 // Four texel kinds, 8 columns each: white, black, a colour, the colour at half alpha.
-const std::array<Color4B, 4> kTexels = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255),
-                                        Color4B(128, 64, 200, 255), Color4B(128, 64, 200, 128)};
+const std::array<Color4B, 4> kTexels = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), Color4B(128, 64, 200, 255),
+                                        Color4B(128, 64, 200, 128)};
 
 Texture2D* strip()
 {
@@ -38,10 +38,9 @@ Texture2D* strip()
 /// The strip scaled 4 × over (100, 100) .. (228, 132), as two triangles.
 void drawStrip(Renderer& renderer, const Texture2D* texture, Color4B light, const Color3B* dark, BlendFunc blend)
 {
-    const std::array<Vertex, 4> v = {Vertex{Vec2(100, 100), Vec2(0, 1), light},
-                                     Vertex{Vec2(228, 100), Vec2(1, 1), light},
-                                     Vertex{Vec2(228, 132), Vec2(1, 0), light},
-                                     Vertex{Vec2(100, 132), Vec2(0, 0), light}};
+    const std::array<Vertex, 4> v = {
+        Vertex{Vec2(100, 100), Vec2(0, 1), light}, Vertex{Vec2(228, 100), Vec2(1, 1), light},
+        Vertex{Vec2(228, 132), Vec2(1, 0), light}, Vertex{Vec2(100, 132), Vec2(0, 0), light}};
     const int indices[6] = {0, 1, 2, 2, 3, 0};
     renderer.beginFrame();
     renderer.clear(Color4B(40, 40, 40, 255));
@@ -83,9 +82,9 @@ protected:
                 const std::size_t at = (static_cast<std::size_t>(1023 - 116) * 768 + x) * 4;
                 const Color4B got(rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]);
                 const Color4B want = expected(kTexels[kind], light, dark, additive);
-                EXPECT_TRUE(sameColor(got, want, tolerance)) << name << (additive ? " additive" : " normal")
-                                                             << " texel " << kind << ": " << describe(got)
-                                                             << " want " << describe(want);
+                EXPECT_TRUE(sameColor(got, want, tolerance))
+                    << name << (additive ? " additive" : " normal") << " texel " << kind << ": " << describe(got)
+                    << " want " << describe(want);
             }
         }
     }

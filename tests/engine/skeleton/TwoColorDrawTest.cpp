@@ -19,8 +19,8 @@ using namespace skeletontest;
 namespace {
 
 // The page's four texel kinds, 16 columns each: white, black, a colour, and a colour at half alpha.
-const std::array<Color4B, 4> kTexels = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255),
-                                        Color4B(128, 64, 200, 255), Color4B(200, 100, 50, 128)};
+const std::array<Color4B, 4> kTexels = {Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), Color4B(128, 64, 200, 255),
+                                        Color4B(200, 100, 50, 128)};
 const Color4B kLight(255, 128, 64, 255);
 const Color3B kDark(32, 64, 160);
 
@@ -114,7 +114,8 @@ TEST_F(TwoColorDraw, TwoColorTimelineMovesTheDarkColour)
     skeleton->setAnimation(0, "glow", false);
     frame();
     drawFrame();
-    EXPECT_TRUE(rendertest::sameColor(sample(1, 120), Color4B(0, 0, 0, 255), 5)) << rendertest::describe(sample(1, 120));
+    EXPECT_TRUE(rendertest::sameColor(sample(1, 120), Color4B(0, 0, 0, 255), 5))
+        << rendertest::describe(sample(1, 120));
     seconds(0.5);
     drawAndKeep("skeleton-twocolor-glow.png");
     const float g = skeleton->findSlot("animated")->getDarkColor().g;
