@@ -21,20 +21,28 @@ void KeyframeTimeline::addKey(float time, std::span<const float> values, const C
     m_keys.push_back(time);
     for (float value : values)
         m_keys.push_back(value);
-    m_curves.push_back(curve);
+    float packed[Curve::kPackedFloats];
+    curve.pack(packed);
+    for (float value : packed)
+        m_keys.push_back(value);
+    ++m_keyCount;
 }
 
 void KeyframeTimeline::reserve(std::size_t keys)
 {
-    m_keys.reserve(keys * (m_channels + 1));
-    m_curves.reserve(keys);
+    m_keys.reserve(keys * stride());
+}
+
+Curve KeyframeTimeline::curveOf(std::size_t key) const
+{
+    return Curve::unpack(&m_keys[key * stride() + 1 + m_channels]);
 }
 
 std::size_t KeyframeTimeline::lastKeyAtOrBefore(float time) const
 {
     // Binary search over the key times, which are ascending.
     std::size_t low = 0;
-    std::size_t count = m_curves.size();
+    std::size_t count = m_keyCount;
     while (count > 0)
     {
         const std::size_t half = count / 2;
@@ -53,7 +61,7 @@ std::size_t KeyframeTimeline::lastKeyAtOrBefore(float time) const
 
 bool KeyframeTimeline::keyAt(float time, std::size_t& key) const
 {
-    if (m_curves.empty() || !(time >= timeOf(0)))
+    if (m_keyCount == 0 || !(time >= timeOf(0)))
         return false;
     key = lastKeyAtOrBefore(time);
     return true;
@@ -63,11 +71,11 @@ bool KeyframeTimeline::valuesAt(float time, std::span<float> out) const
 {
     assert(out.size() == m_channels);
     // Also rejects a NaN time.
-    if (m_curves.empty() || !(time >= timeOf(0)))
+    if (m_keyCount == 0 || !(time >= timeOf(0)))
         return false;
     const std::size_t key = lastKeyAtOrBefore(time);
     const float* from = keyValues(key);
-    if (key + 1 == m_curves.size())
+    if (key + 1 == m_keyCount)
     {
         std::copy(from, from + m_channels, out.begin());
         return true;
@@ -75,7 +83,7 @@ bool KeyframeTimeline::valuesAt(float time, std::span<float> out) const
     const float* to = keyValues(key + 1);
     const float span = timeOf(key + 1) - timeOf(key);
     const float p = span > 0.0f ? std::clamp((time - timeOf(key)) / span, 0.0f, 1.0f) : 1.0f;
-    const float eased = m_curves[key].apply(p);
+    const float eased = curveOf(key).apply(p);
     for (std::size_t i = 0; i < m_channels; ++i)
     {
         float change = to[i] - from[i];
