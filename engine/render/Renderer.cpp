@@ -136,6 +136,20 @@ void Renderer::present()
 void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount, const BlendFunc& blend)
 {
+    drawTrianglesTinted(texture, vertices, vertexCount, indices, indexCount, blend, nullptr);
+}
+
+void Renderer::drawTwoColorTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount, const BlendFunc& blend, Color3B dark)
+{
+    // Without a texture every texel counts as white: the dark colour shows nowhere.
+    drawTrianglesTinted(texture, vertices, vertexCount, indices, indexCount, blend,
+                        texture != nullptr ? &dark : nullptr);
+}
+
+void Renderer::drawTrianglesTinted(const Texture2D* texture, const Vertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount, const BlendFunc& blend, const Color3B* dark)
+{
     if (vertices == nullptr || vertexCount < 3 || isOutsideTarget(vertices, vertexCount) || isClippedAway())
         return;
     bool opaque = true;
@@ -143,7 +157,7 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, i
         opaque = vertices[i].color.a == 255;
     if (detail::SoftwareRaster* raster = m_surface->getRaster())
     {
-        rasterTriangles(*raster, texture, vertices, vertexCount, indices, indexCount, blend, opaque);
+        rasterTriangles(*raster, texture, vertices, vertexCount, indices, indexCount, blend, opaque, dark);
         return;
     }
     SDL_Renderer* sdl = m_surface->getSdlRenderer();
@@ -169,11 +183,23 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, i
                                          SDL_FPoint{v.texCoord.x, v.texCoord.y}};
     }
     SDL_RenderGeometry(sdl, device, m_deviceVertices.data(), vertexCount, indices, indices != nullptr ? indexCount : 0);
+    const SDL_BlendMode mode = toSdlBlendMode(blend);
+    if (dark == nullptr || (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD))
+        return;
+    // The dark part, texel alpha × alpha × (1 − texel) × dark, added over the light part drawn above.
+    SDL_Texture* inverted = invertedTexture(*texture);
+    if (inverted == nullptr)
+        return;
+    for (SDL_Vertex& v : m_deviceVertices)
+        v.color = SDL_Color{dark->r, dark->g, dark->b, v.color.a};
+    SDL_SetTextureBlendMode(inverted, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(sdl, inverted, m_deviceVertices.data(), vertexCount, indices,
+                       indices != nullptr ? indexCount : 0);
 }
 
 void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
                                int vertexCount, const int* indices, int indexCount, const BlendFunc& blend,
-                               bool opaqueColours)
+                               bool opaqueColours, const Color3B* dark)
 {
     const detail::Texels* texels = nullptr;
     detail::Texels uploaded;
@@ -193,7 +219,7 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
         return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
     };
     const int count = indices != nullptr ? indexCount : vertexCount;
-    if (count == 6 && drawnAsParallelogram(raster, texels, vertices, vertexCount, indices, mode))
+    if (count == 6 && drawnAsParallelogram(raster, texels, vertices, vertexCount, indices, mode, dark))
         return;
     for (int t = 0; t + 2 < count; t += 3)
     {
@@ -203,13 +229,13 @@ void Renderer::rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* 
                 index = indices[index];
         if (k[0] < 0 || k[1] < 0 || k[2] < 0 || k[0] >= vertexCount || k[1] >= vertexCount || k[2] >= vertexCount)
             continue;
-        raster.drawTriangle(texels, corner(k[0]), corner(k[1]), corner(k[2]), mode);
+        raster.drawTriangle(texels, corner(k[0]), corner(k[1]), corner(k[2]), mode, dark);
     }
 }
 
 bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels,
                                     const Vertex* vertices, int vertexCount, const int* indices,
-                                    detail::RasterBlend mode)
+                                    detail::RasterBlend mode, const Color3B* dark)
 {
     // Two triangles that share an edge and make a parallelogram (a skeleton's region attachment) are one
     // quad: its corners around it are the first triangle's own corner, a shared one, the second's own, the
@@ -247,7 +273,7 @@ bool Renderer::drawnAsParallelogram(detail::SoftwareRaster& raster, const detail
         return detail::RasterVertex{v.position.x, height - v.position.y, v.texCoord.x, v.texCoord.y, v.color};
     };
     const detail::RasterVertex corners[4] = {corner(quad[0]), corner(quad[1]), corner(quad[3]), corner(quad[2])};
-    raster.drawParallelogram(texels, corners, mode);
+    raster.drawParallelogram(texels, corners, mode, dark);
     return true;
 }
 
@@ -578,7 +604,7 @@ Texture2D::DeviceCopy* Renderer::deviceCopyFor(const Texture2D& texture)
                                [this](const Texture2D::DeviceCopy& copy) { return copy.renderer == this; });
         if (it != found.end())
             return &*it;
-        found.push_back(Texture2D::DeviceCopy{this, nullptr, nullptr, 0, 0, 0, false});
+        found.push_back(Texture2D::DeviceCopy{this, nullptr, nullptr, 0, 0, 0, false, nullptr, 0});
         m_uploaded.insert(&texture);
         return &found.back();
     }
@@ -597,6 +623,8 @@ Texture2D::DeviceCopy* Renderer::deviceCopyFor(const Texture2D& texture)
             return &*it;
         // Re-initialised at another size.
         SDL_DestroyTexture(it->texture);
+        if (it->inverted != nullptr)
+            SDL_DestroyTexture(it->inverted);
         copies.erase(it);
     }
     SDL_Texture* created = SDL_CreateTexture(m_surface->getSdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
@@ -608,7 +636,7 @@ Texture2D::DeviceCopy* Renderer::deviceCopyFor(const Texture2D& texture)
         return nullptr;
     }
     SDL_SetTextureScaleMode(created, padded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    copies.push_back(Texture2D::DeviceCopy{this, created, nullptr, 0, 0, 0, false});
+    copies.push_back(Texture2D::DeviceCopy{this, created, nullptr, 0, 0, 0, false, nullptr, 0});
     m_uploaded.insert(&texture);
     return &copies.back();
 }
@@ -636,10 +664,20 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
         log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
         return false;
     }
+    const bool opaque = convertPixels(texture, static_cast<std::uint8_t*>(locked), pitch, padded, 0);
+    if (copy.texture != nullptr)
+        SDL_UnlockTexture(copy.texture);
+    copy.opaque = opaque;
+    return true;
+}
+
+bool Renderer::convertPixels(const Texture2D& texture, std::uint8_t* rows, int pitch, bool padded, std::uint32_t flip)
+{
+    const int width = texture.getPixelsWide();
+    const int height = texture.getPixelsHigh();
     // Converted straight into the device's own format; the extra column and row of a padded upload repeat
     // the last ones, so SDL's triangle sampling lands on the right texel.
     const std::uint8_t* src = texture.getPixels().data();
-    std::uint8_t* rows = static_cast<std::uint8_t*>(locked);
     std::uint32_t alphas = 0xFF000000u;
     for (int y = 0; y < height; ++y)
     {
@@ -651,7 +689,7 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
             {
                 std::uint32_t p;
                 std::memcpy(&p, src, 4);
-                row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+                row[x] = ((p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16) ^ flip;
                 alphas &= p;
             }
         }
@@ -660,7 +698,8 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
             for (int x = 0; x < width; ++x, src += 4)
             {
                 row[x] =
-                    std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2];
+                    (std::uint32_t(src[3]) << 24 | std::uint32_t(src[0]) << 16 | std::uint32_t(src[1]) << 8 | src[2]) ^
+                    flip;
                 alphas &= std::uint32_t(src[3]) << 24;
             }
         }
@@ -670,10 +709,45 @@ bool Renderer::upload(const Texture2D& texture, Texture2D::DeviceCopy& copy)
     if (padded)
         std::memcpy(rows + static_cast<std::size_t>(height) * pitch,
                     rows + static_cast<std::size_t>(height - 1) * pitch, static_cast<std::size_t>(width + 1) * 4);
-    if (copy.texture != nullptr)
-        SDL_UnlockTexture(copy.texture);
-    copy.opaque = (alphas & 0xFF000000u) == 0xFF000000u;
-    return true;
+    return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+SDL_Texture* Renderer::invertedTexture(const Texture2D& texture)
+{
+    Texture2D::DeviceCopy* copy = deviceCopyFor(texture);
+    if (copy == nullptr || copy->texture == nullptr)
+        return nullptr;
+    if (copy->inverted == nullptr)
+    {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(copy->texture, nullptr, nullptr, &w, &h);
+        copy->inverted =
+            SDL_CreateTexture(m_surface->getSdlRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (copy->inverted == nullptr)
+        {
+            log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(copy->inverted,
+                                m_surface->needsPaddedTextures() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        copy->invertedRevision = texture.getRevision() + 1;
+    }
+    if (copy->invertedRevision != texture.getRevision())
+    {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(copy->inverted, nullptr, &locked, &pitch) != 0)
+        {
+            log::warn("render", std::string("cannot upload a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        convertPixels(texture, static_cast<std::uint8_t*>(locked), pitch, m_surface->needsPaddedTextures(),
+                      0x00FFFFFFu);
+        SDL_UnlockTexture(copy->inverted);
+        copy->invertedRevision = texture.getRevision();
+    }
+    return copy->inverted;
 }
 
 void Renderer::forgetTexture(const Texture2D* texture)

@@ -66,6 +66,11 @@ public:
     /// Triangles given by index triples; a null texture draws the vertex colours alone.
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const BlendFunc& blend);
+    /// drawTriangles with a two-colour tint: each texel's colour is texel × vertex colour + (1 − texel) × `dark`,
+    /// its alpha texel alpha × vertex alpha. The window draws it in two passes, so its multiply and screen
+    /// blends show the vertex colour alone.
+    void drawTwoColorTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, const BlendFunc& blend, Color3B dark);
     /// Corners in the order bottom-left, bottom-right, top-left, top-right.
     void drawQuad(const Texture2D* texture, const std::array<Vertex, 4>& quad, const BlendFunc& blend);
     /// quadCount quads of four corners each, in drawQuad's order.
@@ -109,6 +114,12 @@ private:
     /// This renderer's upload of the texture, made (or remade at a new size) as needed; nullptr on failure.
     Texture2D::DeviceCopy* deviceCopyFor(const Texture2D& texture);
     bool upload(const Texture2D& texture, Texture2D::DeviceCopy& copy);
+    /// The window's colour-inverted upload of `texture`, made or refreshed as needed; nullptr on failure.
+    SDL_Texture* invertedTexture(const Texture2D& texture);
+    void drawTrianglesTinted(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount, const BlendFunc& blend, const Color3B* dark);
+    /// Converts the texture's pixels into ARGB8888 rows (XORed with `flip`); returns whether every one is opaque.
+    static bool convertPixels(const Texture2D& texture, std::uint8_t* rows, int pitch, bool padded, std::uint32_t flip);
     /// The texture is going away and has destroyed its upload.
     void forgetTexture(const Texture2D* texture);
     bool isOutsideTarget(const Vertex* vertices, int count) const;
@@ -121,12 +132,12 @@ private:
     static detail::Texels texelsOf(const Texture2D::DeviceCopy& copy);
     static bool isParallelogram(const Vertex* quad);
     bool drawnAsParallelogram(detail::SoftwareRaster& raster, const detail::Texels* texels, const Vertex* vertices,
-                              int vertexCount, const int* indices, detail::RasterBlend mode);
+                              int vertexCount, const int* indices, detail::RasterBlend mode, const Color3B* dark);
     void rasterParallelogram(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* quad,
                              const BlendFunc& blend);
     void rasterTriangles(detail::SoftwareRaster& raster, const Texture2D* texture, const Vertex* vertices,
                          int vertexCount, const int* indices, int indexCount, const BlendFunc& blend,
-                         bool opaqueColours);
+                         bool opaqueColours, const Color3B* dark);
     /// Draws the quads batched as triangles so far.
     void flushQuads(const Texture2D* texture, const BlendFunc& blend);
     void applyClip();

@@ -87,6 +87,8 @@ Texture2D::~Texture2D()
         copy.renderer->forgetTexture(this);
         if (copy.texture != nullptr)
             SDL_DestroyTexture(copy.texture);
+        if (copy.inverted != nullptr)
+            SDL_DestroyTexture(copy.inverted);
     }
 }
 
@@ -246,6 +248,8 @@ void Texture2D::dropDeviceCopy(const Renderer* renderer) const
         return;
     if (it->texture != nullptr)
         SDL_DestroyTexture(it->texture);
+    if (it->inverted != nullptr)
+        SDL_DestroyTexture(it->inverted);
     m_deviceCopies.erase(it);
 }
 

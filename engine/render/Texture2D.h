@@ -90,6 +90,9 @@ private:
         int height = 0;
         std::uint64_t revision = 0;
         bool opaque = false; // every texel of the upload has alpha 255
+        // owned; the colours inverted (alpha kept), made for the window's first two-colour draw
+        SDL_Texture* inverted = nullptr;
+        std::uint64_t invertedRevision = 0;
     };
 
     /// Destroys the copy that `renderer` holds; the renderer is going away.

@@ -268,17 +268,23 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
                                 channel(skeletonColor.g * slotColor.g * attachmentColor.g * tint.g / 255.0f),
                                 channel(skeletonColor.b * slotColor.b * attachmentColor.b * tint.b / 255.0f),
                                 channel(alpha));
-            if (clipper.isClipping())
+            // Texels are straight alpha, so the dark colour is not scaled by alpha.
+            Color3B dark;
+            const Color3B* darkColor = nullptr;
+            if (slot->getData().hasDarkColor)
             {
-                clipper.clipTriangles(positions, uvs, *triangles);
-                drawTriangles(renderer, transform, texture, clipper.getClippedPositions(), clipper.getClippedUVs(),
-                              clipper.getClippedTriangles(), color, slot->getData().blendMode);
+                const Color4F slotDark = slot->getDarkColor();
+                dark = Color3B(channel(skeletonColor.r * slotDark.r * attachmentColor.r * tint.r / 255.0f),
+                               channel(skeletonColor.g * slotDark.g * attachmentColor.g * tint.g / 255.0f),
+                               channel(skeletonColor.b * slotDark.b * attachmentColor.b * tint.b / 255.0f));
+                darkColor = &dark;
             }
-            else
-            {
-                drawTriangles(renderer, transform, texture, positions, uvs, *triangles, color,
-                              slot->getData().blendMode);
-            }
+            const SlotTriangles drawn = clipper.isClipping()
+                                            ? (clipper.clipTriangles(positions, uvs, *triangles),
+                                               SlotTriangles{&clipper.getClippedPositions(), &clipper.getClippedUVs(),
+                                                             &clipper.getClippedTriangles()})
+                                            : SlotTriangles{&positions, &uvs, triangles};
+            drawTriangles(renderer, transform, texture, drawn, color, darkColor, slot->getData().blendMode);
         }
         clipper.clipEnd(*slot);
     }
@@ -286,9 +292,12 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
 }
 
 void SkeletonAnimation::drawTriangles(Renderer& renderer, const AffineTransform& transform, const Texture2D* texture,
-                                      const std::vector<float>& positions, const std::vector<float>& uvs,
-                                      const std::vector<int>& triangles, const Color4B& color, BlendMode blend)
+                                      const SlotTriangles& drawn, const Color4B& color, const Color3B* dark,
+                                      BlendMode blend)
 {
+    const std::vector<float>& positions = *drawn.positions;
+    const std::vector<float>& uvs = *drawn.uvs;
+    const std::vector<int>& triangles = *drawn.triangles;
     const std::size_t count = std::min(positions.size(), uvs.size()) / 2;
     if (count == 0 || triangles.empty())
         return;
@@ -297,8 +306,12 @@ void SkeletonAnimation::drawTriangles(Renderer& renderer, const AffineTransform&
     for (std::size_t i = 0; i < count; ++i)
         vertices[i] = {transform.apply(Vec2(positions[i * 2], positions[i * 2 + 1])), Vec2(uvs[i * 2], uvs[i * 2 + 1]),
                        color};
-    renderer.drawTriangles(texture, vertices.data(), static_cast<int>(count), triangles.data(),
-                           static_cast<int>(triangles.size()), blendFor(blend));
+    if (dark != nullptr)
+        renderer.drawTwoColorTriangles(texture, vertices.data(), static_cast<int>(count), triangles.data(),
+                                       static_cast<int>(triangles.size()), blendFor(blend), *dark);
+    else
+        renderer.drawTriangles(texture, vertices.data(), static_cast<int>(count), triangles.data(),
+                               static_cast<int>(triangles.size()), blendFor(blend));
 }
 
 Rect SkeletonAnimation::getBoundingBox() const

@@ -99,9 +99,17 @@ private:
         std::vector<Vertex> vertices;
     };
 
+    /// One slot's triangles as drawn: its own or the clipper's.
+    struct SlotTriangles
+    {
+        const std::vector<float>* positions;
+        const std::vector<float>* uvs;
+        const std::vector<int>* triangles;
+    };
+
+    /// A non-null `dark` draws with the two-colour tint.
     void drawTriangles(Renderer& renderer, const AffineTransform& transform, const Texture2D* texture,
-                       const std::vector<float>& positions, const std::vector<float>& uvs,
-                       const std::vector<int>& triangles, const Color4B& color, BlendMode blend);
+                       const SlotTriangles& drawn, const Color4B& color, const Color3B* dark, BlendMode blend);
 
     DrawScratch m_drawScratch;
     SkeletonData* m_data = nullptr; // retained

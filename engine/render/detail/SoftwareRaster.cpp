@@ -47,6 +47,26 @@ struct Tint
     bool white;
 };
 
+/// Two colours for a texel: the light one where it has colour, the dark one where it lacks it.
+struct TwoColourTint
+{
+    TwoColourTint(Color4B light, Color3B dark)
+        : r(light.r), g(light.g), b(light.b), a(light.a), dr(dark.r), dg(dark.g), db(dark.b)
+    {
+    }
+
+    std::uint32_t apply(std::uint32_t t) const
+    {
+        const std::uint32_t tr = t >> 16 & 0xFF;
+        const std::uint32_t tg = t >> 8 & 0xFF;
+        const std::uint32_t tb = t & 0xFF;
+        return pack(div255((t >> 24) * a), div255(tr * r + (255 - tr) * dr), div255(tg * g + (255 - tg) * dg),
+                    div255(tb * b + (255 - tb) * db));
+    }
+
+    std::uint32_t r, g, b, a, dr, dg, db;
+};
+
 template <RasterBlend B> inline void put(std::uint32_t& d, std::uint32_t s)
 {
     if constexpr (B == RasterBlend::Copy)
@@ -363,18 +383,20 @@ void SoftwareRaster::copyRect(const Texels& texels, int sx, int sy, int sw, int 
 }
 
 void SoftwareRaster::drawTriangle(const Texels* texels, const RasterVertex& a, const RasterVertex& b,
-                                  const RasterVertex& c, RasterBlend blend)
+                                  const RasterVertex& c, RasterBlend blend, const Color3B* dark)
 {
     const RasterVertex corners[3] = {a, b, c};
-    drawConvex(texels, corners, 3, blend);
+    drawConvex(texels, corners, 3, blend, dark);
 }
 
-void SoftwareRaster::drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend)
+void SoftwareRaster::drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend,
+                                       const Color3B* dark)
 {
-    drawConvex(texels, corners, 4, blend);
+    drawConvex(texels, corners, 4, blend, dark);
 }
 
-void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend)
+void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend,
+                                const Color3B* dark)
 {
     // Attributes follow the plane of the first three corners; a fourth lies in it.
     const RasterVertex& a = corners[0];
@@ -473,9 +495,12 @@ void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corner
                                         static_cast<std::uint8_t>(channel(3)), static_cast<std::uint8_t>(channel(0)));
                     std::uint32_t s = pack(shade);
                     if (texels != nullptr)
-                        s = Tint(shade).apply(
+                    {
+                        const std::uint32_t t =
                             texels->pixels[static_cast<std::size_t>(texelIndex(tv, texels->height)) * texels->width +
-                                           texelIndex(tu, texels->width)]);
+                                           texelIndex(tu, texels->width)];
+                        s = dark != nullptr ? TwoColourTint(shade, *dark).apply(t) : Tint(shade).apply(t);
+                    }
                     put<B>(d[x], s);
                     for (int k = 0; k < 4; ++k)
                         ch[k] += channels[k].dx;
@@ -519,9 +544,17 @@ void SoftwareRaster::drawConvex(const Texels* texels, const RasterVertex* corner
                 for (int i = 0; i < n; ++i, tu += u.dx, tv += v.dx)
                     gathered[i] = px[static_cast<std::size_t>(texelIndex(tv, h)) * w + texelIndex(tu, w)];
             }
-            if (!tint.white)
+            if (dark != nullptr)
+            {
+                const TwoColourTint twoColours(a.color, *dark);
+                for (int i = 0; i < n; ++i)
+                    gathered[i] = twoColours.apply(gathered[i]);
+            }
+            else if (!tint.white)
+            {
                 for (int i = 0; i < n; ++i)
                     gathered[i] = tint.apply(gathered[i]);
+            }
             blendRow<B>(d + first, gathered, n);
         }
     });

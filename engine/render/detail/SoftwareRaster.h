@@ -56,16 +56,19 @@ public:
     /// The source rectangle (whole texels) stretched over [x1, x2) × [y1, y2), tinted by `color`.
     void copyRect(const Texels& texels, int sx, int sy, int sw, int sh, float x1, float y1, float x2, float y2,
                   Color4B color, RasterBlend blend);
-    /// A null `texels` fills with the vertex colours.
+    /// A null `texels` fills with the vertex colours. With a `dark` colour each texel is tinted with two
+    /// colours: rgb = texel × vertex colour + (1 − texel) × dark, alpha = texel alpha × vertex alpha.
     void drawTriangle(const Texels* texels, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                      RasterBlend blend);
+                      RasterBlend blend, const Color3B* dark = nullptr);
 
     /// Corners in order around it; each corner's attributes lie in the plane of the first three (an affine
     /// image of a rectangle, as a turned or sheared sprite is). Drawn once, with no seam inside.
-    void drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend);
+    void drawParallelogram(const Texels* texels, const RasterVertex corners[4], RasterBlend blend,
+                           const Color3B* dark = nullptr);
 
 private:
-    void drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend);
+    void drawConvex(const Texels* texels, const RasterVertex* corners, int count, RasterBlend blend,
+                    const Color3B* dark);
     /// Settles a pending clear before drawing into [x0, x1) × [y0, y1); `replaces`: every pixel there is
     /// replaced whatever was below.
     void beforeDrawing(int x0, int y0, int x1, int y1, bool replaces);
