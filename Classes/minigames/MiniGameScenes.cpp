@@ -40,7 +40,7 @@ MiniGameScenes::Entry MiniGameScenes::game(int kind) const
     if (!isKind(kind))
         return {};
     const auto index = static_cast<std::size_t>(kind);
-    if (m_registered[index].create != nullptr)
+    if (!m_registered[index].name.empty())
         return m_registered[index];
     return {kGameClasses[index], SceneTable::find(kGameClasses[index])};
 }

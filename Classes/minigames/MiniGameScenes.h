@@ -42,7 +42,9 @@ public:
     /// nothing is popped: false and one log line.
     bool restart(int kind) const;
 
-    /// Puts another scene on a kind until reset() (tests plug a game of their own in). Ignored outside 1..10.
+    /// Puts another scene on a kind until reset(): tests plug a game of their own in, or a name without a
+    /// factory to stand for a game not in the game yet. An entry without a name registers nothing. Ignored
+    /// outside 1..10.
     void registerGame(int kind, const Entry& entry);
     /// Every kind back to the game's own scene.
     void reset();

@@ -510,14 +510,7 @@ void BathView::popFoam()
 
 bool BathView::isOnRoomBarButton() const
 {
-    const std::array<const engine::Sprite*, 6> buttons = {
-        hud->button_minigame, hud->button_care, hud->button_dress,
-        hud->button_friends,  hud->button_bath, hud->button_bed,
-    };
-    for (const engine::Sprite* button : buttons)
-        if (button->getBoundingBox().containsPoint(touchLocation))
-            return true;
-    return false;
+    return hud->isOnRoomButton(touchLocation);
 }
 
 void BathView::playAmbientTap()

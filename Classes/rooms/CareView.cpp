@@ -181,14 +181,7 @@ void CareView::openDjRoom()
 
 bool CareView::isOnRoomBarButton() const
 {
-    const std::array<const engine::Sprite*, 7> buttons = {
-        m_hud->button_minigame, m_hud->button_care, m_hud->button_dress,   m_hud->button_friends,
-        m_hud->button_bath,     m_hud->button_bed,  m_hud->button_kitchen,
-    };
-    for (const engine::Sprite* button : buttons)
-        if (button->getBoundingBox().containsPoint(getTouchPoint()))
-            return true;
-    return false;
+    return m_hud->isOnRoomButton(getTouchPoint(), true);
 }
 
 bool CareView::TR(float x1, float x2, float y1, float y2) const

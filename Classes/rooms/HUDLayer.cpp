@@ -583,4 +583,21 @@ void HUDLayer::reflash(engine::Node* node) const
                                              engine::FadeOut::create(kFlashSeconds), engine::Hide::create()));
 }
 
+bool HUDLayer::isOnRoomButton(engine::Vec2 point, bool withKitchen) const
+{
+    const std::array<const engine::Sprite*, 7> buttons = {
+        button_minigame,
+        button_care,
+        button_dress,
+        button_friends,
+        button_bath,
+        button_bed,
+        withKitchen ? button_kitchen : nullptr,
+    };
+    for (const engine::Sprite* button : buttons)
+        if (button != nullptr && button->getBoundingBox().containsPoint(point))
+            return true;
+    return false;
+}
+
 } // namespace game

@@ -67,6 +67,9 @@ public:
     int getHintStep() const { return m_hintStep; }
     /// Seconds of decay counted since this bar was built.
     int getDecaySeconds() const { return m_decaySeconds; }
+    /// Whether the point lies on one of the room buttons (mini-game, care, dress, friends, bath, bed, and the
+    /// kitchen's when asked): a room leaves such touches to the bar.
+    bool isOnRoomButton(engine::Vec2 point, bool withKitchen = false) const;
 
     // Children, owned by the node tree. The rooms test taps against the buttons, the kitchen hides the
     // home button while food is dragged, the bedroom shows the lamp and tests taps against it.

@@ -530,14 +530,7 @@ void KitchenView::returnFoodAfterBite(int index, int unitsLeft)
 bool KitchenView::isOnRoomBarButton() const
 {
     // The kitchen's own button is not among them.
-    const std::array<const engine::Sprite*, 6> buttons = {
-        m_hud->button_minigame, m_hud->button_care, m_hud->button_dress,
-        m_hud->button_friends,  m_hud->button_bath, m_hud->button_bed,
-    };
-    for (const engine::Sprite* button : buttons)
-        if (button != nullptr && button->getBoundingBox().containsPoint(getTouchPoint()))
-            return true;
-    return false;
+    return m_hud->isOnRoomButton(getTouchPoint());
 }
 
 void KitchenView::playAmbientSound()

@@ -477,14 +477,7 @@ void SleepingView::tapSleepingPet()
 
 bool SleepingView::isOnRoomBarButton() const
 {
-    const engine::Sprite* buttons[] = {
-        hud->button_minigame, hud->button_care, hud->button_dress,
-        hud->button_friends,  hud->button_bath, hud->button_bed,
-    };
-    for (const engine::Sprite* button : buttons)
-        if (button->getBoundingBox().containsPoint(touchLocation))
-            return true;
-    return false;
+    return hud->isOnRoomButton(touchLocation);
 }
 
 void SleepingView::playAmbientTaps()

@@ -353,14 +353,7 @@ void ToiletView::touchPose(const std::string& animation, const std::string& soun
 
 bool ToiletView::isOnRoomBarButton() const
 {
-    const engine::Sprite* buttons[] = {
-        hud->button_minigame, hud->button_care, hud->button_dress,
-        hud->button_friends,  hud->button_bath, hud->button_bed,
-    };
-    for (const engine::Sprite* button : buttons)
-        if (button->getBoundingBox().containsPoint(touchLocation))
-            return true;
-    return false;
+    return hud->isOnRoomButton(touchLocation);
 }
 
 void ToiletView::playAmbientTap()

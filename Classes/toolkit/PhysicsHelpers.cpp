@@ -88,4 +88,13 @@ b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string
     return created;
 }
 
+void ReleaseWorld(std::unique_ptr<b2World>& world)
+{
+    if (world == nullptr)
+        return;
+    world->SetContactListener(nullptr);
+    world->SetDebugDraw(nullptr);
+    world.reset();
+}
+
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class b2Body;
@@ -25,5 +26,8 @@ void AddGB2ShapeFile(const std::string& fileName);
 /// the node as its user data. nullptr when the cache has no such shape.
 b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string& shapeName, float x, float y,
                            bool dynamic);
+/// Destroys the world with its contact listener and debug drawer unhooked first: the world calls into both
+/// while it dies, and they may already be gone.
+void ReleaseWorld(std::unique_ptr<b2World>& world);
 
 } // namespace game

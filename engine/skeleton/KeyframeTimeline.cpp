@@ -18,23 +18,52 @@ float wrapDegrees(float degrees)
 void KeyframeTimeline::addKey(float time, std::span<const float> values, const Curve& curve)
 {
     assert(values.size() == m_channels);
-    m_times.push_back(time);
-    m_values.insert(m_values.end(), values.begin(), values.end());
-    m_curves.push_back(curve);
+    m_keys.push_back(time);
+    for (float value : values)
+        m_keys.push_back(value);
+    float packed[Curve::kPackedFloats];
+    curve.pack(packed);
+    for (float value : packed)
+        m_keys.push_back(value);
+    ++m_keyCount;
 }
 
 void KeyframeTimeline::reserve(std::size_t keys)
 {
-    m_times.reserve(keys);
-    m_values.reserve(keys * m_channels);
-    m_curves.reserve(keys);
+    m_keys.reserve(keys * stride());
+}
+
+Curve KeyframeTimeline::curveOf(std::size_t key) const
+{
+    return Curve::unpack(&m_keys[key * stride() + 1 + m_channels]);
+}
+
+std::size_t KeyframeTimeline::lastKeyAtOrBefore(float time) const
+{
+    // Binary search over the key times, which are ascending.
+    std::size_t low = 0;
+    std::size_t count = m_keyCount;
+    while (count > 0)
+    {
+        const std::size_t half = count / 2;
+        if (timeOf(low + half) <= time)
+        {
+            low += half + 1;
+            count -= half + 1;
+        }
+        else
+        {
+            count = half;
+        }
+    }
+    return low - 1;
 }
 
 bool KeyframeTimeline::keyAt(float time, std::size_t& key) const
 {
-    if (m_times.empty() || !(time >= m_times.front()))
+    if (m_keyCount == 0 || !(time >= timeOf(0)))
         return false;
-    key = static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
+    key = lastKeyAtOrBefore(time);
     return true;
 }
 
@@ -42,20 +71,19 @@ bool KeyframeTimeline::valuesAt(float time, std::span<float> out) const
 {
     assert(out.size() == m_channels);
     // Also rejects a NaN time.
-    if (m_times.empty() || !(time >= m_times.front()))
+    if (m_keyCount == 0 || !(time >= timeOf(0)))
         return false;
-    const std::size_t key =
-        static_cast<std::size_t>(std::upper_bound(m_times.begin(), m_times.end(), time) - m_times.begin()) - 1;
-    const float* from = &m_values[key * m_channels];
-    if (key + 1 == m_times.size())
+    const std::size_t key = lastKeyAtOrBefore(time);
+    const float* from = keyValues(key);
+    if (key + 1 == m_keyCount)
     {
         std::copy(from, from + m_channels, out.begin());
         return true;
     }
-    const float* to = from + m_channels;
-    const float span = m_times[key + 1] - m_times[key];
-    const float p = span > 0.0f ? std::clamp((time - m_times[key]) / span, 0.0f, 1.0f) : 1.0f;
-    const float eased = m_curves[key].apply(p);
+    const float* to = keyValues(key + 1);
+    const float span = timeOf(key + 1) - timeOf(key);
+    const float p = span > 0.0f ? std::clamp((time - timeOf(key)) / span, 0.0f, 1.0f) : 1.0f;
+    const float eased = curveOf(key).apply(p);
     for (std::size_t i = 0; i < m_channels; ++i)
     {
         float change = to[i] - from[i];

@@ -15,7 +15,7 @@ public:
     /// Keys must come in ascending time; `values` holds getChannelCount() floats.
     void addKey(float time, std::span<const float> values, const Curve& curve);
     void reserve(std::size_t keys);
-    std::size_t getKeyCount() const { return m_times.size(); }
+    std::size_t getKeyCount() const { return m_keyCount; }
     std::size_t getChannelCount() const { return m_channels; }
 
 protected:
@@ -29,14 +29,21 @@ protected:
     bool valuesAt(float time, std::span<float> out) const;
     /// The last key at or before `time`; false before the first key. For channels held from key to key.
     bool keyAt(float time, std::size_t& key) const;
-    const float* keyValues(std::size_t key) const { return &m_values[key * m_channels]; }
+    const float* keyValues(std::size_t key) const { return &m_keys[key * stride() + 1]; }
 
 private:
+    std::size_t stride() const { return 1 + m_channels + Curve::kPackedFloats; }
+    float timeOf(std::size_t key) const { return m_keys[key * stride()]; }
+    /// The segment from the key to the next.
+    Curve curveOf(std::size_t key) const;
+    /// The last key at or before `time`, given that the first key is.
+    std::size_t lastKeyAtOrBefore(float time) const;
+
     std::size_t m_channels;
     bool m_wrapsFirstChannel;
-    std::vector<float> m_times;
-    std::vector<float> m_values; // m_channels per key
-    std::vector<Curve> m_curves; // the segment from each key to the next
+    std::size_t m_keyCount = 0;
+    // Per key its time, its m_channels values and its curve: one allocation for a whole timeline.
+    std::vector<float> m_keys;
 };
 
 } // namespace engine

@@ -42,4 +42,14 @@ std::vector<nlohmann::json> ofKind(const std::vector<nlohmann::json>& lines, con
     return found;
 }
 
+nlohmann::json findNode(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& predicate)
+{
+    if (predicate(node))
+        return node;
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+        if (nlohmann::json found = findNode(child, predicate); !found.is_null())
+            return found;
+    return nullptr;
+}
+
 } // namespace testsupport

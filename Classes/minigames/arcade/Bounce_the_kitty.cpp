@@ -14,6 +14,7 @@
 #include "toolkit/CreationHelpers.h"
 #include "toolkit/EffectHelpers.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/PhysicsHelpers.h"
 #include "toolkit/SkeletonAnimation.h"
 #include "toolkit/SlotHelpers.h"
 
@@ -61,13 +62,7 @@ Bounce_the_kitty::Bounce_the_kitty() = default;
 
 Bounce_the_kitty::~Bounce_the_kitty()
 {
-    // The world would call into the listener and the drawer while it dies: unhook them, then let it go.
-    if (World != nullptr)
-    {
-        World->SetContactListener(nullptr);
-        World->SetDebugDraw(nullptr);
-    }
-    World.reset();
+    ReleaseWorld(World);
     if (bounce_parti != nullptr && bounce_parti->getParent() == this)
         bounce_parti = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "toolkit/CreationHelpers.h"
+#include "toolkit/PhysicsHelpers.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -30,12 +31,7 @@ Goal_with_kitty::Goal_with_kitty() = default;
 
 Goal_with_kitty::~Goal_with_kitty()
 {
-    if (World != nullptr)
-    {
-        World->SetContactListener(nullptr);
-        World->SetDebugDraw(nullptr);
-    }
-    World.reset();
+    ReleaseWorld(World);
 }
 
 bool Goal_with_kitty::init()

@@ -61,7 +61,13 @@ bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline
     if (!m_reader.expectArray(keys, where))
         return false;
     float previous = -std::numeric_limits<float>::infinity();
-    std::vector<float> values(timeline.getChannelCount());
+    // Timelines have a handful of channels: no allocation per timeline for them.
+    std::array<float, 8> buffer{};
+    std::vector<float> large;
+    if (timeline.getChannelCount() > buffer.size())
+        large.resize(timeline.getChannelCount());
+    const std::span<float> values =
+        large.empty() ? std::span<float>(buffer.data(), timeline.getChannelCount()) : std::span<float>(large);
     timeline.reserve(keys.size());
     const std::string_view named[2] = {valueNames[0] != nullptr ? valueNames[0] : "",
                                        valueNames[1] != nullptr ? valueNames[1] : ""};
@@ -69,19 +75,43 @@ bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline
     {
         if (!key.is_object())
             return m_reader.fail(where + ": a key is not an object");
-        // One pass over the key for the fields every timeline has and those the value reader names.
+        // One pass over the key for the fields every timeline has and those the value reader names; the
+        // last of a repeated name counts.
         Json fields[7]; // time, curve, c2, c3, c4, then the values
         for (const auto& [name, value] : key.members())
         {
-            static constexpr std::string_view kNames[] = {"time", "curve", "c2", "c3", "c4"};
-            for (std::size_t i = 0; i < 5; ++i)
+            switch (name.size())
             {
-                if (name == kNames[i])
-                    fields[i] = value;
+            case 2:
+                if (name[0] == 'c' && name[1] >= '2' && name[1] <= '4')
+                {
+                    fields[name[1] - '0'] = value;
+                    continue;
+                }
+                break;
+            case 4:
+                if (name == "time")
+                {
+                    fields[0] = value;
+                    continue;
+                }
+                break;
+            case 5:
+                if (name == "curve")
+                {
+                    fields[1] = value;
+                    continue;
+                }
+                break;
+            default:
+                break;
             }
+            // Value names are short ("x", "angle"): the length and first letter settle most of them.
             for (std::size_t i = 0; i < 2; ++i)
             {
-                if (!named[i].empty() && name == named[i])
+                const std::string_view want = named[i];
+                if (name.size() == want.size() && !want.empty() && name[0] == want[0] &&
+                    std::equal(name.begin() + 1, name.end(), want.begin() + 1))
                     fields[5 + i] = value;
             }
         }

@@ -64,10 +64,10 @@ JsonMembers<JsonItem> Json::items() const
     return {JsonMemberIterator<JsonItem>(object.MemberBegin()), JsonMemberIterator<JsonItem>(object.MemberEnd())};
 }
 
-JsonMembers<std::pair<std::string_view, Json>> Json::members() const
+JsonMembers<std::pair<std::string_view, Json>> Json::noMembers()
 {
     using Item = std::pair<std::string_view, Json>;
-    const Value& object = membersOf(m_value);
+    const Value& object = membersOf(nullptr);
     return {JsonMemberIterator<Item>(object.MemberBegin()), JsonMemberIterator<Item>(object.MemberEnd())};
 }
 

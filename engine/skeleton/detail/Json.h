@@ -61,6 +61,9 @@ public:
     JsonMembers<std::pair<std::string_view, Json>> members() const;
 
 private:
+    /// members() of anything but an object.
+    static JsonMembers<std::pair<std::string_view, Json>> noMembers();
+
     const Value* m_value = nullptr;
 };
 
@@ -115,5 +118,14 @@ template <typename Item> struct JsonMembers
     JsonMemberIterator<Item> begin() const { return first; }
     JsonMemberIterator<Item> end() const { return last; }
 };
+
+// Inline: every key of every timeline is walked through it.
+inline JsonMembers<std::pair<std::string_view, Json>> Json::members() const
+{
+    using Item = std::pair<std::string_view, Json>;
+    if (!is_object())
+        return noMembers();
+    return {JsonMemberIterator<Item>(m_value->MemberBegin()), JsonMemberIterator<Item>(m_value->MemberEnd())};
+}
 
 } // namespace engine::detail

@@ -85,10 +85,11 @@ bool JsonDocument::parse(const std::string& text, int maxDepth, std::string& err
         error = "not valid JSON: a NUL byte in the text";
         return false;
     }
-    m_text = text;
     // The UTF-8 check reads a whole sequence before looking at it: a lead byte at the very end must find
-    // terminators, not the heap, in the bytes after it.
-    m_text.append(3, '\0');
+    // terminators, not the heap, in the bytes after it. One allocation for the text and its padding.
+    m_text.clear();
+    m_text.reserve(text.size() + 3);
+    m_text.append(text).append(3, '\0');
     rapidjson::Reader reader;
     bool tooDeep = false;
     // Text outside ASCII is checked to be UTF-8; the check costs too much to run on every file.

@@ -28,17 +28,6 @@ bool hexByte(const std::string& text, std::size_t at, float& out)
     return true;
 }
 
-bool finiteNumber(const Json& value, float& out)
-{
-    if (!value.is_number())
-        return false;
-    const double number = value.number();
-    if (!std::isfinite(number) || std::fabs(number) > 3.0e38)
-        return false;
-    out = static_cast<float>(number);
-    return true;
-}
-
 /// The member, or a missing view when it is absent or null.
 Json field(const Json& object, const char* key)
 {
@@ -63,11 +52,9 @@ std::string JsonReader::describeSkipped() const
     return text;
 }
 
-bool JsonReader::readNumberValue(const Json& value, const char* key, float& out, const std::string& where)
+bool JsonReader::failNumber(const char* key, const std::string& where)
 {
-    if (!value.is_null() && !finiteNumber(value, out))
-        return fail(where + ": '" + key + "' is not a finite number");
-    return true;
+    return fail(where + ": '" + key + "' is not a finite number");
 }
 
 bool JsonReader::readNumber(const Json& object, const char* key, float& out, const std::string& where)
@@ -160,12 +147,10 @@ bool JsonReader::readCurve(const Json& key, Curve& out, const std::string& where
     return readCurve(field(key, "curve"), field(key, "c2"), field(key, "c3"), field(key, "c4"), out, where);
 }
 
-bool JsonReader::readCurve(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
-                           const std::string& where)
+bool JsonReader::readCurveValue(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
+                                const std::string& where)
 {
     out = Curve::linear();
-    if (curve.is_null())
-        return true;
     if (curve->is_string())
     {
         const std::string name(curve->str());

@@ -5,6 +5,7 @@
 
 #include "skeleton/detail/Json.h"
 
+#include <cmath>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -46,9 +47,32 @@ public:
     bool readCurve(const Json& key, Curve& out, const std::string& where);
     /// The same from the key's "curve", "c2", "c3" and "c4" values, already looked up.
     bool readCurve(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
-                   const std::string& where);
+                   const std::string& where)
+    {
+        if (curve.is_null())
+        {
+            out = Curve::linear();
+            return true;
+        }
+        return readCurveValue(curve, c2, c3, c4, out, where);
+    }
     /// readNumber on a value already looked up (missing or null: `out` keeps its value).
-    bool readNumberValue(const Json& value, const char* key, float& out, const std::string& where);
+    bool readNumberValue(const Json& value, const char* key, float& out, const std::string& where)
+    {
+        // Inline: every key of every timeline comes through here.
+        return value.is_null() || finiteNumber(value, out) || failNumber(key, where);
+    }
+    /// A number that fits a float.
+    static bool finiteNumber(const Json& value, float& out)
+    {
+        if (!value.is_number())
+            return false;
+        const double number = value.number();
+        if (!(std::fabs(number) <= 3.0e38))
+            return false;
+        out = static_cast<float>(number);
+        return true;
+    }
     /// An array of finite numbers; absent leaves `out` empty unless `required`.
     bool readNumbers(const Json& object, const char* key, std::vector<float>& out, bool required,
                      const std::string& where);
@@ -61,6 +85,10 @@ public:
     bool expectArray(const Json& value, const std::string& where);
 
 private:
+    bool failNumber(const char* key, const std::string& where);
+    bool readCurveValue(const Json& curve, const Json& c2, const Json& c3, const Json& c4, Curve& out,
+                        const std::string& where);
+
     float m_scale;
     std::string m_error;
     std::set<std::string> m_skipped;

@@ -32,6 +32,31 @@ using testsupport::TraceCapture;
 
 namespace {
 
+/// Once the store's writer has written and is idle, no other thread of this process is inside the
+/// allocator: a child made by fork then cannot inherit a lock held by a thread it does not have (the
+/// sanitizer's allocator never recovers such a lock, and the child would hang).
+void settleBeforeFork(UserDefault& store)
+{
+    store.setBoolForKey("settled", true);
+    store.flush();
+    store.waitForWrites();
+}
+
+/// The child's exit status; a child still running after a minute is killed and reported as hung (-1).
+int waitForChild(pid_t child)
+{
+    for (int tenths = 0; tenths < 600; ++tenths)
+    {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
 class UserDefaultTest : public ::testing::Test
 {
 protected:
@@ -377,7 +402,7 @@ TEST_F(UserDefaultTest, KillingAFlushLoopNeverLeavesADamagedFile)
     constexpr int kRounds = 50;
     for (int k = 0; k < kKeys; ++k)
         store.setIntegerForKey("k" + std::to_string(k), 0);
-    store.flush();
+    settleBeforeFork(store);
 
     std::mt19937 random(7u);
     int highestRound = 0;
@@ -467,6 +492,7 @@ TEST_F(UserDefaultTest, TheStoresDestructionWaitsForTheWrite)
     constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round)
     {
+        settleBeforeFork(UserDefault::getInstance());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
@@ -477,9 +503,7 @@ TEST_F(UserDefaultTest, TheStoresDestructionWaitsForTheWrite)
             writer.flush();
             std::exit(0);
         }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_EQ(waitForChild(child), 0) << "round " << round;
         EXPECT_EQ(relaunch().getIntegerForKey("round"), round);
     }
 }
@@ -492,6 +516,7 @@ TEST_F(UserDefaultTest, TwoProcessesOnOneFolderNeverDamageTheFile)
     constexpr int kRounds = 40;
     std::mt19937 random(11u);
     int completed = 0;
+    settleBeforeFork(UserDefault::getInstance());
     for (int round = 0; round < kRounds; ++round)
     {
         pid_t children[2] = {};

@@ -83,6 +83,17 @@ TEST(Animation, BoneRotationFollowsEachCurveKindAtChosenTimes)
         {"easeIn", 0.875f, 22.5f},
         {"late", 0.75f, 60},
         {"shortWay", 0.5f, 180},
+        // Each key's curve shapes only its own segment.
+        {"fiveKeys", 0.25f, 15},
+        {"fiveKeys", 0.5f, 20},
+        {"fiveKeys", 0.75f, 20},
+        {"fiveKeys", 1.0f, 50},
+        {"fiveKeys", 1.25f, 50 + 20 * 0.182356f},
+        {"fiveKeys", 1.5f, 60},
+        {"fiveKeys", 2.0f, 70},
+        {"fiveKeys", 2.5f, 90},
+        {"fiveKeys", 3.0f, 110},
+        {"fiveKeys", 4.0f, 110},
     };
     for (const Case& c : cases)
     {

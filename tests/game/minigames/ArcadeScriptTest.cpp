@@ -9,6 +9,7 @@
 #include <vector>
 
 using nlohmann::json;
+using testsupport::findNode;
 using testsupport::ofKind;
 
 namespace {
@@ -16,23 +17,7 @@ namespace {
 /// Title → home room → chooser, then the chooser button at (x, y).
 std::string chooserThenButton(const std::string& tap)
 {
-    return "set CareViewFirstTime bool true\n"
-           "wait 4.1\n"
-           "tap 384 422\n" // the pet on the title
-           "wait 5\n"
-           "tap 61 150\n" // the mini-game button
-           "wait 1.2\n" +
-           tap + "\nwait 1\n";
-}
-
-json findNode(const json& node, const std::function<bool(const json&)>& predicate)
-{
-    if (predicate(node))
-        return node;
-    for (const json& child : node.value("children", json::array()))
-        if (json found = findNode(child, predicate); !found.is_null())
-            return found;
-    return nullptr;
+    return testsupport::kLaunchToChooser + tap + "\nwait 1\n";
 }
 
 std::vector<std::string> sceneChanges(const testsupport::HeadlessRun& run)

@@ -20,12 +20,7 @@ namespace {
 
 Bounce_the_kitty* openFromChooser(Harness& harness)
 {
-    harness.frames(1);
-    engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
-    harness.frames(1);
-    game::MiniGameScenes::getInstance().push(game::MiniGameScenes::kindOfChooserValue(4));
-    harness.frames(1);
-    return harness.findFirst<Bounce_the_kitty>();
+    return openByChooserValue<Bounce_the_kitty>(harness, 4);
 }
 
 /// A tap at a point of the game layer (squeezed to 0.8 about the middle).

@@ -21,12 +21,7 @@ constexpr float kBaseY = 53.4f;
 /// The chooser's button 3 opens the game; the test takes it from there.
 Build_with_kitty* openFromChooser(Harness& harness)
 {
-    harness.frames(1);
-    engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
-    harness.frames(1);
-    game::MiniGameScenes::getInstance().push(game::MiniGameScenes::kindOfChooserValue(3));
-    harness.frames(1);
-    return harness.findFirst<Build_with_kitty>();
+    return openByChooserValue<Build_with_kitty>(harness, 3);
 }
 
 std::vector<engine::Node*> rowBlocks(Build_with_kitty* play)

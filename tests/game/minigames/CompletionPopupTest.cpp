@@ -128,14 +128,10 @@ TEST(CompletionPopup, ItsMenuUnderAnOldPauseLayerPopsOnce)
 
 TEST(CompletionPopup, RestartOfAKindWithoutAGameStays)
 {
-    // A kind whose game has not joined yet (the games join one by one).
-    int kind = 0;
-    for (int k = game::MiniGameScenes::kFirstKind; k <= game::MiniGameScenes::kLastKind && kind == 0; ++k)
-        if (game::MiniGameScenes::getInstance().game(k).create == nullptr)
-            kind = k;
-    if (kind == 0)
-        GTEST_SKIP() << "every kind has its game";
     Harness harness;
+    // A kind whose game has not joined yet (the games joined one by one).
+    const int kind = 3;
+    takeOutGame(kind);
     TestGame* play = startGame(harness, kind);
     ASSERT_NE(play, nullptr);
     closeHelp(harness);

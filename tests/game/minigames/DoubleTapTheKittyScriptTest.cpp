@@ -49,18 +49,13 @@ TEST(DoubleTapTheKittyScript, TwoFingersThroughTheDriver)
 {
     const std::vector<engine::Vec2> k = patternZeroOnScreen();
     ASSERT_EQ(k.size(), 4u);
-    std::string script = "set CareViewFirstTime bool true\n"
-                         "wait 4.1\n"
-                         "tap 384 422\n" // the pet on the title
-                         "wait 5\n"
-                         "tap 61 150\n" // the mini-game button
-                         "wait 1.2\n"
-                         "tap 718 262\n" // the next arrow
-                         "wait 0.8\n"
-                         "tap 215 702.4\n" // button 5
-                         "wait 1.2\n"
-                         "tap 630 726.4\n" // Done
-                         "wait 0.6\n";
+    std::string script = testsupport::kLaunchToChooser;
+    script += "tap 718 262\n" // the next arrow
+              "wait 0.8\n"
+              "tap 215 702.4\n" // button 5
+              "wait 1.2\n"
+              "tap 630 726.4\n" // Done
+              "wait 0.6\n";
     script += gesture(k[0], k[1]) + gesture(k[2], k[3]);
     script += gesture(k[0], k[2]) + gesture(k[1], k[3]);
     script += gesture(k[0], k[3]) + gesture(k[1], k[2]);

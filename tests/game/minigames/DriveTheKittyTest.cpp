@@ -25,12 +25,7 @@ namespace {
 /// The frame's navigation index 9 opens the game over the chooser.
 Drive_the_kitty* openDrive(Harness& harness)
 {
-    harness.frames(1);
-    engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
-    harness.frames(1);
-    game::MiniGameScenes::getInstance().push(game::MiniGameScenes::kindOfChooserValue(9));
-    harness.frames(1);
-    return harness.findFirst<Drive_the_kitty>();
+    return openByChooserValue<Drive_the_kitty>(harness, 9);
 }
 
 /// A tap on the road, clear of the lane buttons and of the board's buttons.
@@ -55,10 +50,7 @@ void pressDown(Harness& harness)
 /// Opened, the help closed with Done, and past its closing.
 Drive_the_kitty* openPastHelp(Harness& harness)
 {
-    Drive_the_kitty* play = openDrive(harness);
-    if (play != nullptr)
-        closeHelp(harness);
-    return play;
+    return openPastHelpByChooserValue<Drive_the_kitty>(harness, 9);
 }
 
 std::vector<engine::Node*> itemsIn(const Drive_the_kitty* play, int first, int next)

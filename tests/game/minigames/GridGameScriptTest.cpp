@@ -10,6 +10,7 @@
 #include <vector>
 
 using nlohmann::json;
+using testsupport::findNode;
 using testsupport::ofKind;
 
 namespace {
@@ -17,28 +18,13 @@ namespace {
 /// Title → home room → chooser → its second page → the button at (x, y) → Done on the help layer.
 std::string chooserPageTwoThen(const std::string& button)
 {
-    return "set CareViewFirstTime bool true\n"
-           "wait 4.1\n"
-           "tap 384 422\n" // the pet on the title
-           "wait 5\n"
-           "tap 61 150\n" // the mini-game button
-           "wait 1.2\n"
-           "tap 718 262\n" // the next arrow
-           "wait 0.6\n" +
+    return testsupport::kLaunchToChooser +
+           std::string("tap 718 262\n" // the next arrow
+                       "wait 0.6\n") +
            button +
            "\nwait 1\n"
            "tap 630 726\n" // Done
            "wait 0.8\n";
-}
-
-json findNode(const json& node, const std::function<bool(const json&)>& predicate)
-{
-    if (predicate(node))
-        return node;
-    for (const json& child : node.value("children", json::array()))
-        if (json found = findNode(child, predicate); !found.is_null())
-            return found;
-    return nullptr;
 }
 
 int countAudio(const testsupport::HeadlessRun& run, const std::string& file)

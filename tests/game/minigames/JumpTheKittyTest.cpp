@@ -28,20 +28,12 @@ const engine::Vec2 kParked(100000.0f, 100000.0f);
 /// The frame's navigation index 8 opens the game over the chooser.
 Jump_the_kitty* openJump(Harness& harness)
 {
-    harness.frames(1);
-    engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
-    harness.frames(1);
-    game::MiniGameScenes::getInstance().push(game::MiniGameScenes::kindOfChooserValue(8));
-    harness.frames(1);
-    return harness.findFirst<Jump_the_kitty>();
+    return openByChooserValue<Jump_the_kitty>(harness, 8);
 }
 
 Jump_the_kitty* openPastHelp(Harness& harness)
 {
-    Jump_the_kitty* play = openJump(harness);
-    if (play != nullptr)
-        closeHelp(harness);
-    return play;
+    return openPastHelpByChooserValue<Jump_the_kitty>(harness, 8);
 }
 
 void pressShort(Harness& harness)

@@ -225,15 +225,9 @@ TEST(MiniGameChooser, AGameNotInTheGameYetOnlyClicks)
     Harness harness;
     Mini_game_Level_Screen* chooser = openChooser(harness);
     ASSERT_NE(chooser, nullptr);
-    // A first-page button whose game has not joined yet (the games join one by one).
-    int button = 0;
-    for (int b = 1; b <= 4 && button == 0; ++b)
-        if (game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(b)).create == nullptr)
-            button = b;
-    if (button == 0)
-        GTEST_SKIP() << "every game of the first page is in";
-    const std::string name =
-        game::MiniGameScenes::getInstance().game(game::MiniGameScenes::kindOfChooserValue(button)).name;
+    // A first-page button whose game has not joined yet (the games joined one by one).
+    const int button = 2;
+    const std::string name = takeOutGame(game::MiniGameScenes::kindOfChooserValue(button));
     check_which_minigame = 0;
     harness.clearRecords();
     tapAt(harness, kButtons[static_cast<std::size_t>(button)]);

@@ -70,6 +70,14 @@ inline void registerTestGame(int kind)
     game::MiniGameScenes::getInstance().registerGame(kind, {"TestGame", &TestGame::createScene});
 }
 
+/// Takes the kind's game out until the next launch, as a game was before it joined the game; its name.
+inline std::string takeOutGame(int kind)
+{
+    const std::string name = game::MiniGameScenes::getInstance().game(kind).name;
+    game::MiniGameScenes::getInstance().registerGame(kind, {name, nullptr});
+    return name;
+}
+
 /// The screen point of a point of a layer squeezed to a y scale of 0.8 about the window's middle (the game
 /// layer and so its board, the chooser).
 inline engine::Vec2 onScreen(engine::Vec2 layerPoint)
@@ -121,6 +129,27 @@ inline void closeHelp(testsupport::Harness& harness)
     harness.seconds(0.6);
     tapAt(harness, kDoneButton);
     harness.seconds(0.6);
+}
+
+/// The chooser over the title scene of a launched game, then the game of the chooser's value (the frame's
+/// navigation index) pushed as the chooser does it; the game's layer after a frame.
+template <class Game> Game* openByChooserValue(testsupport::Harness& harness, int chooserValue)
+{
+    harness.frames(1);
+    engine::Director::getInstance().pushScene(game::Mini_game_Level_Screen::createScene());
+    harness.frames(1);
+    game::MiniGameScenes::getInstance().push(game::MiniGameScenes::kindOfChooserValue(chooserValue));
+    harness.frames(1);
+    return harness.findFirst<Game>();
+}
+
+/// The same, with the help layer closed with Done and past its closing.
+template <class Game> Game* openPastHelpByChooserValue(testsupport::Harness& harness, int chooserValue)
+{
+    Game* play = openByChooserValue<Game>(harness, chooserValue);
+    if (play != nullptr)
+        closeHelp(harness);
+    return play;
 }
 
 /// Frames until the board's count changes (at most `limit`); the number run.

@@ -9,22 +9,8 @@
 #include <vector>
 
 using nlohmann::json;
+using testsupport::findNode;
 using testsupport::ofKind;
-
-namespace {
-
-/// The first node of the dumped tree, depth first, that satisfies the predicate; null json when none.
-json findNode(const json& node, const std::function<bool(const json&)>& predicate)
-{
-    if (predicate(node))
-        return node;
-    for (const json& child : node.value("children", json::array()))
-        if (json found = findNode(child, predicate); !found.is_null())
-            return found;
-    return nullptr;
-}
-
-} // namespace
 
 // The room bar's mini-game button, the chooser's second page, its button 7 into the leaping game and out
 // through the back key and the pause layer, and the back key back to the home room, driven by a
@@ -33,28 +19,23 @@ TEST(MiniGameScript, TheChooserOverTheHomeRoomThroughTheDriver)
 {
     testsupport::TempFolder folder;
     const testsupport::HeadlessRun run = testsupport::runHeadlessScript(folder,
-                                                                        "set CareViewFirstTime bool true\n"
-                                                                        "wait 4.1\n"
-                                                                        "tap 384 422\n" // the pet on the title
-                                                                        "wait 5\n"
-                                                                        "tap 61 150\n" // the mini-game button
-                                                                        "wait 1.2\n"
-                                                                        "tap 718 262\n" // the next arrow
-                                                                        "wait 0.6\n"
-                                                                        "dump chooser.json\n"
-                                                                        "tap 555 702\n" // button 7
-                                                                        "wait 1\n"
-                                                                        "key back\n" // the game's first second
-                                                                        "wait 0.6\n"
-                                                                        "key back\n" // the help closes
-                                                                        "wait 0.6\n"
-                                                                        "key back\n" // the pause layer
-                                                                        "wait 0.6\n"
-                                                                        "tap 369 422\n" // Choose level
-                                                                        "wait 0.5\n"
-                                                                        "key back\n"
-                                                                        "wait 0.5\n"
-                                                                        "dump room.json\n");
+                                                                        std::string(testsupport::kLaunchToChooser) +
+                                                                            "tap 718 262\n" // the next arrow
+                                                                            "wait 0.6\n"
+                                                                            "dump chooser.json\n"
+                                                                            "tap 555 702\n" // button 7
+                                                                            "wait 1\n"
+                                                                            "key back\n" // the game's first second
+                                                                            "wait 0.6\n"
+                                                                            "key back\n" // the help closes
+                                                                            "wait 0.6\n"
+                                                                            "key back\n" // the pause layer
+                                                                            "wait 0.6\n"
+                                                                            "tap 369 422\n" // Choose level
+                                                                            "wait 0.5\n"
+                                                                            "key back\n"
+                                                                            "wait 0.5\n"
+                                                                            "dump room.json\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> scenes;
     for (const json& change : ofKind(run.trace, "scene"))

@@ -12,6 +12,7 @@
 #include <vector>
 
 using nlohmann::json;
+using testsupport::findNode;
 using testsupport::ofKind;
 
 namespace {
@@ -55,20 +56,6 @@ const char* const kScript = "set CareViewFirstTime bool true\n"
 json readJson(const testsupport::TempFolder& folder, const std::string& name)
 {
     return json::parse(testsupport::readWholeFile(folder.file(name)), nullptr, false);
-}
-
-/// Depth first, the first node of the tree that satisfies the predicate (null json when none).
-json findNode(const json& node, const std::function<bool(const json&)>& predicate)
-{
-    if (predicate(node))
-        return node;
-    for (const json& child : node.value("children", json::array()))
-    {
-        json found = findNode(child, predicate);
-        if (!found.is_null())
-            return found;
-    }
-    return nullptr;
 }
 
 /// The pet: the skeleton that has the outfit slots.
