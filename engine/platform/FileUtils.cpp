@@ -2,11 +2,10 @@
 
 #include "base/Log.h"
 #include "platform/PlistReader.h"
+#include "platform/detail/AtomicFile.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -112,12 +111,11 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
     return text;
 }
 
-std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
+Bytes FileUtils::getDataFromFile(const std::string& filename) const
 {
-    std::string bytes;
-    if (!readWhole(filename, bytes))
-        return {};
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    Bytes bytes;
+    readWhole(filename, bytes);
+    return bytes;
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const
@@ -162,19 +160,13 @@ std::string FileUtils::findFullPath(const std::string& filename) const
     return {};
 }
 
-bool FileUtils::readWhole(const std::string& filename, std::string& out) const
+template <typename Buffer> bool FileUtils::readWhole(const std::string& filename, Buffer& out) const
 {
     const std::string fullPath = fullPathForFilename(filename);
     if (fullPath.empty())
         return false;
-    std::ifstream in;
-    if (isRegularFile(fullPath))
-        in.open(fullPath, std::ios::binary);
-    if (in.is_open())
-        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad())
+    if (!detail::readWholeFile(fullPath, out))
     {
-        out.clear();
         reportOnce(filename, "cannot read \"" + fullPath + "\"");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Value.h"
 
 #include <string>
@@ -38,7 +39,8 @@ public:
     bool isFileExist(const std::string& filename) const;
 
     std::string getStringFromFile(const std::string& filename) const;
-    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+    /// The file's bytes; empty (and one log line) when it cannot be read.
+    Bytes getDataFromFile(const std::string& filename) const;
     /// A property list with a dict root; empty (and one log line) when missing or malformed.
     ValueMap getValueMapFromFile(const std::string& filename) const;
     /// A property list with an array root; empty (and one log line) when missing or malformed.
@@ -51,7 +53,8 @@ private:
     /// Like fullPathForFilename, without logging.
     std::string findFullPath(const std::string& filename) const;
     /// False (after logging once for the name) when the file cannot be read.
-    bool readWhole(const std::string& filename, std::string& out) const;
+    /// `Buffer` is std::string or Bytes.
+    template <typename Buffer> bool readWhole(const std::string& filename, Buffer& out) const;
     void reportOnce(const std::string& filename, const std::string& text) const;
 
     std::vector<std::string> m_searchPaths; // each ends with '/'

@@ -192,7 +192,7 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path)
 {
     if (const auto found = m_chunks.find(path); found != m_chunks.end())
         return found->second.get();
-    const std::vector<unsigned char> bytes = FileUtils::getInstance().getDataFromFile(path);
+    const Bytes bytes = FileUtils::getInstance().getDataFromFile(path);
     ChunkPtr chunk;
     if (!bytes.empty())
         chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));

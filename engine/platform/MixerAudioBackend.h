@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "platform/AudioBackend.h"
 
 #include <memory>
@@ -65,7 +66,7 @@ private:
     std::unordered_map<std::string, ChunkPtr> m_chunks;
     std::vector<unsigned> m_effectOnChannel; // the engine id last started on each channel
     MusicPtr m_music;
-    std::vector<unsigned char> m_musicBytes; // the mixer streams the music from this buffer
+    Bytes m_musicBytes; // the mixer streams the music from this buffer
 };
 
 } // namespace engine

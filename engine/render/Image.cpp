@@ -43,7 +43,7 @@ bool Image::initWithImageFile(const std::string& path)
         log::warn("render", "Image: cannot find \"" + path + "\"");
         return false;
     }
-    const std::vector<unsigned char> bytes = detail::readFile(fullPath);
+    const Bytes bytes = detail::readFile(fullPath);
     if (bytes.empty() || !initWithImageData(bytes.data(), bytes.size()))
     {
         log::warn("render", "Image: cannot read \"" + path + "\"");
@@ -78,7 +78,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
         return false;
     const int width = rgba->w;
     const int height = rgba->h;
-    std::vector<std::uint8_t> pixels;
+    Bytes pixels;
     pixels.reserve(static_cast<std::size_t>(width) * height * 4);
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < height; ++y)
@@ -112,7 +112,7 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
     return true;
 }
 
-std::vector<std::uint8_t> Image::releasePixels()
+Bytes Image::releasePixels()
 {
     m_width = 0;
     m_height = 0;

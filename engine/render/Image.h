@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Color.h"
 #include "base/Ref.h"
 
@@ -30,12 +31,12 @@ public:
     int getHeight() const { return m_height; }
     const unsigned char* getData() const { return m_pixels.data(); }
     std::size_t getDataLen() const { return m_pixels.size(); }
-    const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+    const Bytes& getPixels() const { return m_pixels; }
     /// Whether the source had an alpha channel (raw data always has one).
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPremultipliedAlpha() const { return m_premultiplied; }
     /// Hands the pixels over; the image is empty (0 × 0) afterwards.
-    std::vector<std::uint8_t> releasePixels();
+    Bytes releasePixels();
     /// Column x from the left, row y from the top; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
 
@@ -46,7 +47,7 @@ protected:
     Image() = default;
 
 private:
-    std::vector<std::uint8_t> m_pixels;
+    Bytes m_pixels;
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = false;

@@ -45,7 +45,7 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
     m_height = height;
     m_opaque = format == Texture2D::PixelFormat::RGB888 || format == Texture2D::PixelFormat::RGB565;
     m_target->clear(Color4B(0, 0, 0, m_opaque ? 255 : 0));
-    const std::vector<std::uint8_t> pixels = readTarget();
+    const Bytes pixels = readTarget();
     const Size size(static_cast<float>(width), static_cast<float>(height));
     m_texture.reset(Texture2D::create());
     m_texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, width, height, size);
@@ -87,7 +87,7 @@ void RenderTexture::end()
 {
     m_drawing = false;
     m_target->present();
-    std::vector<std::uint8_t> pixels = readTarget();
+    Bytes pixels = readTarget();
     if (pixels.empty())
         return;
     // The target holds composited (premultiplied) colour; the texture keeps straight alpha.
@@ -105,7 +105,7 @@ void RenderTexture::end()
 Image* RenderTexture::newImage()
 {
     m_target->present();
-    const std::vector<std::uint8_t> pixels = readTarget();
+    const Bytes pixels = readTarget();
     if (pixels.empty())
         return nullptr;
     auto* image = Image::create();
@@ -138,9 +138,9 @@ void RenderTexture::draw(Renderer& renderer, const AffineTransform& transform)
     m_sprite->visit(renderer, transform);
 }
 
-std::vector<std::uint8_t> RenderTexture::readTarget()
+Bytes RenderTexture::readTarget()
 {
-    std::vector<std::uint8_t> pixels = m_target->readPixels();
+    Bytes pixels = m_target->readPixels();
     if (m_opaque)
         for (std::size_t i = 3; i < pixels.size(); i += 4)
             pixels[i] = 255;

@@ -61,7 +61,7 @@ protected:
 
 private:
     bool initWithSize(int width, int height, Texture2D::PixelFormat format);
-    std::vector<std::uint8_t> readTarget();
+    Bytes readTarget();
 
     std::unique_ptr<Renderer> m_target;
     RefPtr<Texture2D> m_texture;

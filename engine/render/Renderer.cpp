@@ -591,9 +591,9 @@ Size Renderer::getSize() const
     return m_surface->getSize();
 }
 
-std::vector<std::uint8_t> Renderer::readPixels()
+Bytes Renderer::readPixels()
 {
-    std::vector<std::uint8_t> rgba;
+    Bytes rgba;
     if (!m_surface->readPixels(rgba))
     {
         log::warn("render", std::string("cannot read the target's pixels: ") + SDL_GetError());
@@ -604,7 +604,7 @@ std::vector<std::uint8_t> Renderer::readPixels()
 
 Image* Renderer::newImage()
 {
-    const std::vector<std::uint8_t> rgba = readPixels();
+    const Bytes rgba = readPixels();
     if (rgba.empty())
         return nullptr;
     const Size size = getSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "render/RenderTypes.h"
@@ -85,7 +86,7 @@ public:
     /// Points.
     Size getSize() const;
     /// RGBA8888, top row first; empty when the target cannot be read.
-    std::vector<std::uint8_t> readPixels();
+    Bytes readPixels();
     /// The target's pixels now, top row first. The caller owns the image: release() it. nullptr when the
     /// target cannot be read.
     Image* newImage();

@@ -285,8 +285,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
 
 void Sprite::recolor()
 {
-    const std::vector<std::uint8_t>& source = m_texture->getPixels();
-    std::vector<std::uint8_t> out(source.size());
+    const Bytes& source = m_texture->getPixels();
+    Bytes out(source.size());
     const std::array<float, 9>& m = m_colorMatrix;
     for (std::size_t i = 0; i + 3 < source.size(); i += 4)
     {

@@ -135,11 +135,13 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLength, PixelForm
         ++m_revision;
         return true;
     }
-    m_pixels.assign(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4, 0);
+    // Every pixel is converted into place below.
+    m_pixels.clear();
+    m_pixels.resize(static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4);
     return updateWithData(data, 0, 0, pixelsWide, pixelsHigh);
 }
 
-bool Texture2D::initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh)
+bool Texture2D::initWithRgba(Bytes pixels, int pixelsWide, int pixelsHigh)
 {
     if (pixelsWide <= 0 || pixelsHigh <= 0 || pixels.size() < static_cast<std::size_t>(pixelsWide) * pixelsHigh * 4)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
 
@@ -48,7 +49,7 @@ public:
                       const Size& contentSize);
     /// Takes over width × height RGBA8888 pixels (top row first); false (one log line, texture unchanged)
     /// when there are too few.
-    bool initWithRgba(std::vector<std::uint8_t> pixels, int pixelsWide, int pixelsHigh);
+    bool initWithRgba(Bytes pixels, int pixelsWide, int pixelsHigh);
     /// Replaces a rectangle of pixels (top row first) from data in the texture's own format.
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
 
@@ -62,7 +63,7 @@ public:
     /// Pixels are kept with straight alpha; the renderer composites them as premultiplied drawing would.
     bool hasPremultipliedAlpha() const { return false; }
     /// RGBA8888, straight alpha, top row first.
-    const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+    const Bytes& getPixels() const { return m_pixels; }
     /// Grows whenever the pixels change; caches of derived pixels compare it.
     std::uint64_t getRevision() const { return m_revision; }
     /// The image file the texture cache read it from, as the caller first named it; "" when made in memory.
@@ -98,7 +99,7 @@ private:
     /// Destroys the copy that `renderer` holds; the renderer is going away.
     void dropDeviceCopy(const Renderer* renderer) const;
 
-    std::vector<std::uint8_t> m_pixels;
+    Bytes m_pixels;
     int m_width = 0;
     int m_height = 0;
     Size m_contentSize;

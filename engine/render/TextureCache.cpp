@@ -123,7 +123,7 @@ Texture2D* TextureCache::load(const std::string& path, bool report)
     }
     if (auto it = m_textures.find(fullPath); it != m_textures.end())
         return it->second.get();
-    const std::vector<unsigned char> bytes = detail::readFile(fullPath);
+    const Bytes bytes = detail::readFile(fullPath);
     auto* image = Image::create();
     auto* texture = Texture2D::create();
     bool loaded = !bytes.empty() && image->initWithImageData(bytes.data(), bytes.size());

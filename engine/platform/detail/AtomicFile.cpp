@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
@@ -106,16 +104,56 @@ std::string moveAside(const std::string& path, const std::string& suffix)
     return {};
 }
 
+namespace {
+
+/// Reads `fd` to its end into `out`, which is sized for the file first and trimmed to what was read: a file
+/// that grows or shrinks meanwhile is read as far as it then goes.
+template <typename Buffer> bool readToEnd(int fd, Buffer& out)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::size_t size = 0;
+    out.resize(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;)
+    {
+        if (size == out.size())
+            out.resize(size * 2);
+        const ssize_t got = read(fd, out.data() + size, out.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    out.resize(size);
+    return true;
+}
+
+template <typename Buffer> bool readWhole(const std::string& path, Buffer& out)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = readToEnd(fd, out);
+    close(fd);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+} // namespace
+
 bool readWholeFile(const std::string& path, std::string& out)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return readWhole(path, out);
+}
+
+bool readWholeFile(const std::string& path, Bytes& out)
+{
+    return readWhole(path, out);
 }
 
 } // namespace engine::detail

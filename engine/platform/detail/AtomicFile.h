@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <string>
 
 // Whole-file reads, and replacements that a crash cannot leave half-written.
@@ -15,7 +17,9 @@ bool makeFolderFor(const std::string& path, std::string& error);
 /// Renames `path` to `path` + `suffix`, or to `path` + `suffix` + ".N" for the first N from 2 whose name is
 /// free: an earlier copy kept aside is never overwritten. The name chosen, or empty when nothing was moved.
 std::string moveAside(const std::string& path, const std::string& suffix);
-/// False when `path` is not a regular file or cannot be read.
+/// False, `out` empty, when `path` is not a regular file or cannot be read. Bytes are read straight into
+/// place (text is zero-filled first: std::string has no way to grow without setting its characters).
 bool readWholeFile(const std::string& path, std::string& out);
+bool readWholeFile(const std::string& path, Bytes& out);
 
 } // namespace engine::detail

@@ -28,7 +28,7 @@ bool PngCodec::decode(const unsigned char* data, std::size_t length, Decoded& ou
         png_image_free(&image);
         return false;
     }
-    std::vector<std::uint8_t> rgba(size);
+    Bytes rgba(size);
     if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0)
     {
         png_image_free(&image);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,7 @@ class PngCodec
 public:
     struct Decoded
     {
-        std::vector<std::uint8_t> rgba;
+        Bytes rgba;
         int width = 0;
         int height = 0;
         bool hasAlpha = false; // the file has an alpha channel or transparency

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Geometry.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     virtual void beginFrame() = 0;
     virtual void present() = 0;
     /// RGBA8888, top row first; false when the pixels cannot be read.
-    virtual bool readPixels(std::vector<std::uint8_t>& rgba) = 0;
+    virtual bool readPixels(Bytes& rgba) = 0;
 };
 
 } // namespace engine::detail

@@ -11,7 +11,7 @@ std::string findFile(const std::string& name)
     return files.isFileExist(name) ? files.fullPathForFilename(name) : std::string();
 }
 
-std::vector<unsigned char> readFile(const std::string& fullPath)
+Bytes readFile(const std::string& fullPath)
 {
     return FileUtils::getInstance().getDataFromFile(fullPath);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Value.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace engine::detail {
 /// The full path of a file the resolver finds, or "".
 std::string findFile(const std::string& name);
 /// The whole file; empty when it cannot be read.
-std::vector<unsigned char> readFile(const std::string& fullPath);
+Bytes readFile(const std::string& fullPath);
 /// The property list's root dictionary; empty when missing or malformed.
 ValueMap readValueMap(const std::string& fullPath);
 /// Ends with '/'.

@@ -31,22 +31,25 @@ Size SoftwareSurface::getSize() const
     return Size(static_cast<float>(m_surface->w), static_cast<float>(m_surface->h));
 }
 
-bool SoftwareSurface::readPixels(std::vector<std::uint8_t>& rgba)
+bool SoftwareSurface::readPixels(Bytes& rgba)
 {
     m_raster.finish();
     const int w = m_surface->w;
     const int h = m_surface->h;
     rgba.clear();
-    rgba.reserve(static_cast<std::size_t>(w) * h * 4);
+    rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    std::uint8_t* out = rgba.data();
     for (int y = 0; y < h; ++y)
     {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(m_surface->pixels) +
                                                                  static_cast<std::size_t>(y) * m_surface->pitch);
-        for (int x = 0; x < w; ++x)
+        for (int x = 0; x < w; ++x, out += 4)
         {
             const std::uint32_t p = row[x];
-            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                                     static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+            out[0] = static_cast<std::uint8_t>(p >> 16);
+            out[1] = static_cast<std::uint8_t>(p >> 8);
+            out[2] = static_cast<std::uint8_t>(p);
+            out[3] = static_cast<std::uint8_t>(p >> 24);
         }
     }
     return true;

@@ -23,7 +23,7 @@ public:
     bool needsPaddedTextures() const override { return false; }
     void beginFrame() override {}
     void present() override { m_raster.finish(); }
-    bool readPixels(std::vector<std::uint8_t>& rgba) override;
+    bool readPixels(Bytes& rgba) override;
 
 private:
     SurfacePtr m_surface;

@@ -60,7 +60,7 @@ void WindowSurface::present()
     SDL_RenderPresent(renderer);
 }
 
-bool WindowSurface::readPixels(std::vector<std::uint8_t>& rgba)
+bool WindowSurface::readPixels(Bytes& rgba)
 {
     SDL_Renderer* renderer = m_renderer.get();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);

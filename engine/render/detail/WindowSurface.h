@@ -21,7 +21,7 @@ public:
     bool needsPaddedTextures() const override { return m_software; }
     void beginFrame() override;
     void present() override;
-    bool readPixels(std::vector<std::uint8_t>& rgba) override;
+    bool readPixels(Bytes& rgba) override;
 
 private:
     SdlRendererPtr m_renderer;

@@ -109,8 +109,17 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAsTextAndBytes)
     first.write("blob.bin", bytes);
     files.setSearchPaths({first.path()});
     EXPECT_EQ(files.getStringFromFile("blob.bin"), bytes);
-    const std::vector<unsigned char> data = files.getDataFromFile("blob.bin");
+    const engine::Bytes data = files.getDataFromFile("blob.bin");
     EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
+
+    // Larger than any single read a pipe would give.
+    std::string large(3 * 1024 * 1024 + 7, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 4093)
+        large[i] = static_cast<char>(i % 251);
+    first.write("large.bin", large);
+    const engine::Bytes largeData = files.getDataFromFile("large.bin");
+    EXPECT_EQ(std::string(largeData.begin(), largeData.end()), large);
+    EXPECT_EQ(files.getStringFromFile("large.bin"), large);
 
     first.write("empty.txt", "");
     LogCapture log;

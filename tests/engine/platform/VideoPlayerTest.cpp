@@ -53,7 +53,7 @@ protected:
         scene->addChild(player);
     }
 
-    std::vector<std::uint8_t> picture() { return player->getTexture()->getPixels(); }
+    engine::Bytes picture() { return player->getTexture()->getPixels(); }
 
     VideoPlayer* player = nullptr;
     std::vector<VideoEvent> events;
@@ -71,7 +71,7 @@ TEST_F(VideoPlayerTest, PlaysPausesResumesAndCompletesOnTheSimulatedClock)
 
     seconds(1.0);
     EXPECT_NEAR(player->getCurrentTime(), 1.0f, 0.02f);
-    const std::vector<std::uint8_t> atOne = picture();
+    const engine::Bytes atOne = picture();
     ASSERT_EQ(atOne.size(), 192u * 256u * 4u);
     seconds(2.0);
     EXPECT_NE(picture(), atOne);
@@ -99,7 +99,7 @@ TEST_F(VideoPlayerTest, SeekingBackShowsTheEarlierPictureAgain)
     player->setFileName(generatedVideo());
     player->play();
     player->seekTo(2.0f);
-    const std::vector<std::uint8_t> atTwo = picture();
+    const engine::Bytes atTwo = picture();
     player->seekTo(30.0f);
     EXPECT_NE(picture(), atTwo);
     player->seekTo(2.0f);
@@ -163,7 +163,7 @@ TEST_F(VideoPlayerTest, DrawsItsPictureInItsRectangleWithOrWithoutItsProportions
     seconds(0.5);
     // A point of the screen (GL orientation) is the video's colour ("#8E44AD") or the cleared black.
     auto isVideo = [&renderer](int x, int y) {
-        const std::vector<std::uint8_t> pixels = renderer->readPixels();
+        const engine::Bytes pixels = renderer->readPixels();
         const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(1023 - y) * 768 + x) * 4;
         return std::abs(p[0] - 0x8E) < 16 && std::abs(p[1] - 0x44) < 16 && std::abs(p[2] - 0xAD) < 16;
     };

@@ -11,7 +11,7 @@ using ImageTest = rendertest::RenderTest;
 
 TEST_F(ImageTest, PngRoundTripsWithAndWithoutAlpha)
 {
-    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255};
+    const engine::Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255};
     auto* image = Image::create();
     ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 2, 2));
     ASSERT_TRUE(image->saveToFile(folder + "rgba.png", false));

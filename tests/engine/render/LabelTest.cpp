@@ -20,7 +20,7 @@ std::string fileName(const std::string& path)
 int pixelsOfColor(const Texture2D* texture, Color3B color)
 {
     int n = 0;
-    const std::vector<std::uint8_t>& p = texture->getPixels();
+    const engine::Bytes& p = texture->getPixels();
     for (std::size_t i = 0; i + 3 < p.size(); i += 4)
         if (p[i + 3] > 128 && std::abs(p[i] - color.r) < 40 && std::abs(p[i + 1] - color.g) < 40 &&
             std::abs(p[i + 2] - color.b) < 40)

@@ -153,7 +153,7 @@ TEST_F(ParticleSystemTest, SeededRunsRepeat)
         drawFrame();
         return shot->getPixels();
     };
-    const std::vector<std::uint8_t> first = run();
+    const engine::Bytes first = run();
     EXPECT_EQ(run(), first);
 }
 

@@ -13,7 +13,7 @@ using Texture2DTest = rendertest::RenderTest;
 
 Color4B firstPixel(const Texture2D* texture)
 {
-    const std::vector<std::uint8_t>& p = texture->getPixels();
+    const engine::Bytes& p = texture->getPixels();
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Texture2DTest, UpdateReplacesARectangleInTheTexturesFormat)
     const std::uint16_t red = 0xF800;
     ASSERT_TRUE(texture->updateWithData(&red, 3, 1, 1, 1));
     EXPECT_GT(texture->getRevision(), revision);
-    const std::vector<std::uint8_t>& p = texture->getPixels();
+    const engine::Bytes& p = texture->getPixels();
     const std::size_t last = (1 * 4 + 3) * 4;
     EXPECT_EQ(p[last], 255);
     EXPECT_EQ(p[last + 1], 0);

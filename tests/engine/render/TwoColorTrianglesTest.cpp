@@ -74,7 +74,7 @@ protected:
         {
             const BlendFunc blend = additive ? BlendFunc{kBlendSrcAlpha, kBlendOne} : BlendFunc::ALPHA_PREMULTIPLIED;
             drawStrip(target, texture, light, &dark, blend);
-            const std::vector<std::uint8_t> rgba = target.readPixels();
+            const engine::Bytes rgba = target.readPixels();
             ASSERT_EQ(rgba.size(), 768u * 1024u * 4u);
             for (int kind = 0; kind < 4; ++kind)
             {
@@ -102,7 +102,7 @@ TEST_F(TwoColorTriangles, WithoutDarkColourTheDrawIsUnchanged)
     Texture2D* texture = strip();
     const Color4B light(255, 128, 64, 200);
     drawStrip(*renderer, texture, light, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
-    const std::vector<std::uint8_t> plain = renderer->readPixels();
+    const engine::Bytes plain = renderer->readPixels();
     // A black dark colour is the plain tint: texel × light.
     const Color3B black(0, 0, 0);
     drawStrip(*renderer, texture, light, &black, BlendFunc::ALPHA_PREMULTIPLIED);
@@ -110,7 +110,7 @@ TEST_F(TwoColorTriangles, WithoutDarkColourTheDrawIsUnchanged)
     // Untextured triangles have nothing to darken.
     const Color3B dark(32, 64, 160);
     drawStrip(*renderer, nullptr, light, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
-    const std::vector<std::uint8_t> fill = renderer->readPixels();
+    const engine::Bytes fill = renderer->readPixels();
     drawStrip(*renderer, nullptr, light, &dark, BlendFunc::ALPHA_PREMULTIPLIED);
     EXPECT_EQ(renderer->readPixels(), fill);
 }

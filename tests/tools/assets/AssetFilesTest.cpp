@@ -255,7 +255,7 @@ TEST_F(AssetFiles, VideosPlayForTheirCatalogueLengthOnTheirColour)
         ASSERT_EQ(picture->getPixelsWide(), assetgen::VideoWriter::kWidth);
         ASSERT_EQ(picture->getPixelsHigh(), assetgen::VideoWriter::kHeight);
         // The top-left corner is the card's colour, give or take what the lossy encoding moves it.
-        const std::vector<std::uint8_t>& pixels = picture->getPixels();
+        const engine::Bytes& pixels = picture->getPixels();
         EXPECT_NEAR(pixels[0], video.colour.r, 12);
         EXPECT_NEAR(pixels[1], video.colour.g, 12);
         EXPECT_NEAR(pixels[2], video.colour.b, 12);

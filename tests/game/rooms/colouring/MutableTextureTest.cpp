@@ -228,7 +228,7 @@ TEST(MutableTexture, ApplyUploadsTheWholeBufferWithOddWidthsInEveryFormat)
             EXPECT_TRUE(t->isDirty());
             t->apply();
             EXPECT_FALSE(t->isDirty());
-            const std::vector<std::uint8_t>& shown = t->getPixels();
+            const engine::Bytes& shown = t->getPixels();
             ASSERT_EQ(shown.size(), std::size_t(width * height * 4));
             for (int i = 0; i < width * height; ++i)
             {
