@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine::detail {
@@ -90,14 +91,15 @@ bool AnimationReader::readKeyframes(const Json& keys, KeyframeTimeline& timeline
                 }
                 break;
             case 4:
-                if (name == "time")
+                // Fixed lengths: compared as one load, not through a library call.
+                if (std::memcmp(name.data(), "time", 4) == 0)
                 {
                     fields[0] = value;
                     continue;
                 }
                 break;
             case 5:
-                if (name == "curve")
+                if (std::memcmp(name.data(), "curve", 5) == 0)
                 {
                     fields[1] = value;
                     continue;

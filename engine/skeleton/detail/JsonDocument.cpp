@@ -59,20 +59,39 @@ private:
     bool m_tooDeep = false;
 };
 
-/// Eight bytes at a time.
-bool isAscii(const std::string& text)
+struct TextCopy
 {
+    bool hasNul = false;
+    bool ascii = true;
+};
+
+/// Copies the text eight bytes at a time, noting on the way whether it holds a NUL byte or any byte outside
+/// ASCII: one pass over the text instead of three.
+TextCopy copyText(const std::string& text, char* out)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
     std::uint64_t high = 0;
+    std::uint64_t zero = 0;
+    const char* in = text.data();
+    const std::size_t size = text.size();
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8)
+    for (; i + 8 <= size; i += 8)
     {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
+        std::memcpy(&word, in + i, 8);
+        std::memcpy(out + i, &word, 8);
         high |= word;
+        zero |= (word - kOnes) & ~word & kHighs; // a high bit for any zero byte
     }
-    for (; i < text.size(); ++i)
-        high |= static_cast<unsigned char>(text[i]);
-    return (high & 0x8080808080808080ull) == 0;
+    for (; i < size; ++i)
+    {
+        const auto byte = static_cast<unsigned char>(in[i]);
+        out[i] = in[i];
+        high |= byte;
+        zero |= byte == 0 ? kHighs : 0;
+    }
+    return TextCopy{zero != 0, (high & kHighs) == 0};
 }
 
 } // namespace
@@ -80,23 +99,24 @@ bool isAscii(const std::string& text)
 bool JsonDocument::parse(const std::string& text, int maxDepth, std::string& error)
 {
     m_parsed = false;
-    if (text.find('\0') != std::string::npos)
+    // The UTF-8 check reads a whole sequence before looking at it: a lead byte at the very end must find
+    // terminators, not the heap, in the bytes after it.
+    constexpr std::size_t kPadding = 4;
+    m_text = std::make_unique_for_overwrite<char[]>(text.size() + kPadding);
+    const TextCopy copy = copyText(text, m_text.get());
+    std::memset(m_text.get() + text.size(), 0, kPadding);
+    if (copy.hasNul)
     {
         error = "not valid JSON: a NUL byte in the text";
         return false;
     }
-    // The UTF-8 check reads a whole sequence before looking at it: a lead byte at the very end must find
-    // terminators, not the heap, in the bytes after it. One allocation for the text and its padding.
-    m_text.clear();
-    m_text.reserve(text.size() + 3);
-    m_text.append(text).append(3, '\0');
     rapidjson::Reader reader;
     bool tooDeep = false;
     // Text outside ASCII is checked to be UTF-8; the check costs too much to run on every file.
-    const bool ascii = isAscii(text);
+    const bool ascii = copy.ascii;
     auto generate = [&](Document& document) {
         DepthLimit handler(document, maxDepth);
-        rapidjson::InsituStringStream stream(m_text.data());
+        rapidjson::InsituStringStream stream(m_text.get());
         if (ascii)
             reader.Parse<rapidjson::kParseInsituFlag>(stream, handler);
         else

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <memory>
 #include <string>
 
 namespace engine::detail {
@@ -19,7 +20,7 @@ public:
     Json root() const { return m_parsed ? Json(&m_document) : Json(); }
 
 private:
-    std::string m_text;
+    std::unique_ptr<char[]> m_text; // parsed in place: the document's strings point into it
     rapidjson::Document m_document;
     bool m_parsed = false;
 };

@@ -206,6 +206,8 @@ TEST(SkeletonJson, MalformedInputLogsOneLineAndGivesNull)
         "{" + bones + "," + slots + R"(,"animations":{"a":{"slots":{"s":{"attachment":[{"name":3}]}}}}})",
         "{" + bones + R"(,"animations":{"a":{"events":[{"time":[]}]}}})",
         std::string("{}\0{}", 5),
+        // A NUL inside the text's second eight bytes, after a value that parses.
+        std::string(R"({"bones":[]})") + std::string(1, '\0') + "                ",
         "{} {}",
         R"({"bones":[{"name":"r)" + std::string("\xff\xfe") + R"("}]})",
         // A lead byte as the very last byte of the file: its sequence would run past the text.
