@@ -632,24 +632,21 @@ const Texture2D::DeviceCopy* Renderer::deviceTexture(const Texture2D& texture)
 
 Texture2D::DeviceCopy* Renderer::deviceCopyFor(const Texture2D& texture)
 {
-    std::vector<Texture2D::DeviceCopy>& found = texture.m_deviceCopies;
+    std::vector<Texture2D::DeviceCopy>& copies = texture.m_deviceCopies;
+    auto it = std::find_if(copies.begin(), copies.end(),
+                           [this](const Texture2D::DeviceCopy& copy) { return copy.renderer == this; });
     if (m_surface->getRaster() != nullptr)
     {
         // The raster reads the converted texels in memory; upload() sizes them.
-        auto it = std::find_if(found.begin(), found.end(),
-                               [this](const Texture2D::DeviceCopy& copy) { return copy.renderer == this; });
-        if (it != found.end())
+        if (it != copies.end())
             return &*it;
-        found.push_back(Texture2D::DeviceCopy{this, nullptr, nullptr, 0, 0, 0, false, nullptr, 0});
+        copies.push_back(Texture2D::DeviceCopy{this, nullptr, nullptr, 0, 0, 0, false, nullptr, 0});
         m_uploaded.insert(&texture);
-        return &found.back();
+        return &copies.back();
     }
     const bool padded = m_surface->needsPaddedTextures();
     const int width = texture.getPixelsWide() + (padded ? 1 : 0);
     const int height = texture.getPixelsHigh() + (padded ? 1 : 0);
-    std::vector<Texture2D::DeviceCopy>& copies = texture.m_deviceCopies;
-    auto it = std::find_if(copies.begin(), copies.end(),
-                           [this](const Texture2D::DeviceCopy& copy) { return copy.renderer == this; });
     if (it != copies.end())
     {
         int w = 0;
