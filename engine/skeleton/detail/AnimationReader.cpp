@@ -277,33 +277,20 @@ bool AnimationReader::readSlotTimelines(const Json& slots, const SkeletonData& d
     return true;
 }
 
-bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+template <typename TimelineType, typename ValueReader>
+bool AnimationReader::readConstraintTimelines(const Json& map, const char* section, const char* kind,
+                                              int (SkeletonData::*find)(const std::string&) const,
+                                              const SkeletonData& data, const ValueReader& readValues, Timelines& out)
 {
-    if (!m_reader.expectObject(map, "'ik' of an animation"))
+    if (!m_reader.expectObject(map, std::string("'") + section + "' of an animation"))
         return false;
     for (const auto& [name, keys] : map.items())
     {
-        const std::string where = "animation of ik constraint '" + name + "'";
-        const int index = data.findIkConstraintIndex(name);
+        const std::string where = std::string("animation of ") + kind + " '" + name + "'";
+        const int index = (data.*find)(name);
         if (index < 0)
             return m_reader.fail(where + ": no such constraint");
-        auto timeline = std::make_unique<IkConstraintTimeline>(index);
-        const float scale = m_reader.getScale();
-        const auto readValues = [this, scale](const Json& key, std::span<const Json>, std::span<float> v,
-                                              const std::string& at) {
-            float mix = 1.0f, softness = 0.0f;
-            bool bendPositive = true, compress = false, stretch = false;
-            if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
-                !m_reader.readBool(key, "bendPositive", bendPositive, at) ||
-                !m_reader.readBool(key, "compress", compress, at) || !m_reader.readBool(key, "stretch", stretch, at))
-                return false;
-            v[0] = mix;
-            v[1] = softness * scale;
-            v[2] = bendPositive ? 1.0f : -1.0f;
-            v[3] = compress ? 1.0f : 0.0f;
-            v[4] = stretch ? 1.0f : 0.0f;
-            return true;
-        };
+        auto timeline = std::make_unique<TimelineType>(index);
         if (!readKeyframes(keys, *timeline, readValues, where))
             return false;
         if (timeline->getKeyCount() > 0)
@@ -312,34 +299,42 @@ bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data,
     return true;
 }
 
+bool AnimationReader::readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out)
+{
+    const float scale = m_reader.getScale();
+    const auto readValues = [this, scale](const Json& key, std::span<const Json>, std::span<float> v,
+                                          const std::string& at) {
+        float mix = 1.0f, softness = 0.0f;
+        bool bendPositive = true, compress = false, stretch = false;
+        if (!m_reader.readNumber(key, "mix", mix, at) || !m_reader.readNumber(key, "softness", softness, at) ||
+            !m_reader.readBool(key, "bendPositive", bendPositive, at) ||
+            !m_reader.readBool(key, "compress", compress, at) || !m_reader.readBool(key, "stretch", stretch, at))
+            return false;
+        v[0] = mix;
+        v[1] = softness * scale;
+        v[2] = bendPositive ? 1.0f : -1.0f;
+        v[3] = compress ? 1.0f : 0.0f;
+        v[4] = stretch ? 1.0f : 0.0f;
+        return true;
+    };
+    return readConstraintTimelines<IkConstraintTimeline>(map, "ik", "ik constraint",
+                                                         &SkeletonData::findIkConstraintIndex, data, readValues, out);
+}
+
 bool AnimationReader::readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out)
 {
-    if (!m_reader.expectObject(map, "'transform' of an animation"))
-        return false;
-    for (const auto& [name, keys] : map.items())
-    {
-        const std::string where = "animation of transform constraint '" + name + "'";
-        const int index = data.findTransformConstraintIndex(name);
-        if (index < 0)
-            return m_reader.fail(where + ": no such constraint");
-        auto timeline = std::make_unique<TransformConstraintTimeline>(index);
-        const auto readValues = [this](const Json& key, std::span<const Json>, std::span<float> v,
-                                       const std::string& at) {
-            static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
-            for (std::size_t i = 0; i < 4; ++i)
-            {
-                v[i] = 1.0f;
-                if (!m_reader.readNumber(key, kMixes[i], v[i], at))
-                    return false;
-            }
-            return true;
-        };
-        if (!readKeyframes(keys, *timeline, readValues, where))
-            return false;
-        if (timeline->getKeyCount() > 0)
-            out.push_back(std::move(timeline));
-    }
-    return true;
+    const auto readValues = [this](const Json& key, std::span<const Json>, std::span<float> v, const std::string& at) {
+        static constexpr const char* kMixes[] = {"rotateMix", "translateMix", "scaleMix", "shearMix"};
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            v[i] = 1.0f;
+            if (!m_reader.readNumber(key, kMixes[i], v[i], at))
+                return false;
+        }
+        return true;
+    };
+    return readConstraintTimelines<TransformConstraintTimeline>(
+        map, "transform", "transform constraint", &SkeletonData::findTransformConstraintIndex, data, readValues, out);
 }
 
 bool AnimationReader::readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out)

@@ -42,6 +42,12 @@ private:
     bool readIkTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readTransformTimelines(const Json& map, const SkeletonData& data, Timelines& out);
     bool readPathTimelines(const Json& map, const SkeletonData& data, Timelines& out);
+    /// The timelines of one constraint kind: `map` names each constraint (looked up by `find`), each holding
+    /// the keys of one `TimelineType`. `section` and `kind` name them in errors.
+    template <typename TimelineType, typename ValueReader>
+    bool readConstraintTimelines(const Json& map, const char* section, const char* kind,
+                                 int (SkeletonData::*find)(const std::string&) const, const SkeletonData& data,
+                                 const ValueReader& readValues, Timelines& out);
     /// `readValues(key, picked, values, where)` reads one key's channel values; `picked` holds the values of
     /// the key's members named by `valueNames` (missing views for the rest).
     template <typename ValueReader>
