@@ -175,7 +175,13 @@ void UnchangedSetAndFlush(benchmark::State& state)
 
 BENCHMARK(ChangedFlushOnTheFrame_ours)->Name("ChangedFlushWriterBusy/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareWrite)->Name("ChangedFlushWriterBusy/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChangedFlushWriterIdle)->Name("ChangedFlushWriterIdle/ours")->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: each round waits a few milliseconds for the writer, and the flush timed is well under a
+// microsecond, so a minimum time would take a million rounds.
+BENCHMARK(ChangedFlushWriterIdle)
+    ->Name("ChangedFlushWriterIdle/ours")
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareWrite)->Name("ChangedFlushWriterIdle/baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeWrite_ours)->Name("WholeWriteThroughTheWriter/ours")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareWrite_processTime)
