@@ -134,7 +134,8 @@ template <typename Buffer> bool readToEnd(int fd, Buffer& out)
 
 template <typename Buffer> bool readWhole(const std::string& path, Buffer& out)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the path is refused below instead of waiting for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     const bool ok = readToEnd(fd, out);

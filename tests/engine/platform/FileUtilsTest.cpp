@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace engine;
 using testsupport::LogCapture;
 using testsupport::TempFolder;
@@ -125,6 +127,16 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAsTextAndBytes)
     LogCapture log;
     EXPECT_EQ(files.getStringFromFile("empty.txt"), "");
     EXPECT_TRUE(log.lines().empty()) << "an empty file is not an error";
+}
+
+TEST_F(FileUtilsTest, AFifoGivenByFullPathIsRefusedWithoutWaitingForAWriter)
+{
+    const std::string fifo = first.path() + "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_TRUE(files.getDataFromFile(fifo).empty());
+    EXPECT_EQ(files.getStringFromFile(fifo), "");
+    EXPECT_EQ(log.lines().size(), 1u) << "one line for the name";
 }
 
 TEST_F(FileUtilsTest, ReadsPropertyListsThroughTheResolver)
