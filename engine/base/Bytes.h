@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,13 +21,10 @@ public:
     UninitialisedAllocator() = default;
     template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
 
+    // Only the value-less form: construction with values falls back to std::construct_at.
     template <typename U> void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>)
     {
         ::new (static_cast<void*>(at)) U;
-    }
-    template <typename U, typename... Args> void construct(U* at, Args&&... args)
-    {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
 };
 
